@@ -1,0 +1,55 @@
+#pragma once
+// The platform services the engine runs on. Until the program installs the
+// desktop ones, the headless twins serve: a virtual clock and a recording shell,
+// so every subsystem runs in tests without a display.
+
+#include <memory>
+
+#include "platform/headless_shell.h"
+#include "platform/shell_service.h"
+#include "platform/timer_service.h"
+#include "platform/vb_random.h"
+#include "platform/virtual_clock.h"
+
+namespace quibbo {
+
+class PlatformServices {
+public:
+    PlatformServices();
+
+    TimerService& timers() { return *m_timers; }
+    ShellService& shell() { return *m_shell; }
+    VbRandom& random() { return m_random; }
+
+    // The services stay owned by the caller and must outlive their use here.
+    void Install(TimerService& timers, ShellService& shell);
+    void InstallHeadless();
+
+    // The headless twins, for tests and the replay harness.
+    VirtualClock& virtualClock() { return *m_virtualClock; }
+    HeadlessShell& headlessShell() { return *m_headlessShell; }
+
+private:
+    std::unique_ptr<VirtualClock> m_virtualClock;
+    std::unique_ptr<HeadlessShell> m_headlessShell;
+    TimerService* m_timers = nullptr;
+    ShellService* m_shell = nullptr;
+    VbRandom m_random;
+};
+
+PlatformServices& Platform();
+
+// For tests: fresh headless services (clock at 0, empty shell record, seed 1)
+// for the life of the scope.
+class ScopedHeadlessPlatform {
+public:
+    ScopedHeadlessPlatform() { Platform().InstallHeadless(); }
+    ~ScopedHeadlessPlatform() { Platform().InstallHeadless(); }
+    ScopedHeadlessPlatform(const ScopedHeadlessPlatform&) = delete;
+    ScopedHeadlessPlatform& operator=(const ScopedHeadlessPlatform&) = delete;
+
+    VirtualClock& clock() { return Platform().virtualClock(); }
+    HeadlessShell& shell() { return Platform().headlessShell(); }
+};
+
+}  // namespace quibbo

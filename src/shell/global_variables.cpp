@@ -1,0 +1,13 @@
+#include "shell/global_variables.h"
+
+namespace quibbo {
+
+std::string g_strAppPath;
+bool g_bDirectDraw = true;
+std::string g_strDifficulty = "Normal";
+bool g_bPersonalized = false;
+bool g_bSafeMode = false;
+bool g_bAppActive = true;
+const Int16 g_nTitleNumber = 9;
+
+}  // namespace quibbo

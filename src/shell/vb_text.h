@@ -1,0 +1,44 @@
+#pragma once
+// Case-blind handling of 8-bit text, the way content compares names: letters of
+// the Western code page fold together (a/A, é/É), every other byte stands as it is.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quibbo {
+
+inline constexpr std::size_t kNotFound = std::string_view::npos;
+
+char FoldCase(char c);
+std::string FoldCase(std::string_view text);
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+
+// Index of the first occurrence of needle at or after `from`, ignoring case;
+// kNotFound when there is none or the needle is empty.
+std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from = 0);
+// Index of the last occurrence, ignoring case; kNotFound when none or the needle is empty.
+std::size_t FindLastNoCase(std::string_view text, std::string_view needle);
+bool ContainsNoCase(std::string_view text, std::string_view needle);
+
+// Ordering and hashing for keyed lists looked up without regard to case.
+struct LessNoCase {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+struct HashNoCase {
+    std::size_t operator()(std::string_view text) const;
+};
+struct EqualNoCase {
+    bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
+
+// Trims spaces only, as the content's own trimming does.
+std::string_view TrimSpaces(std::string_view text);
+// Trims spaces and tabs.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace quibbo
