@@ -1,0 +1,32 @@
+#include "shell/program_exit.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "shell/global_variables.h"
+
+namespace quibbo {
+namespace {
+
+std::function<void(const std::string&)>& Handler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void EndProgramWithMessage(const std::string& message) {
+    Platform().shell().ShowMessageBox(message, kProgramTitle, MessageBoxButtons::Ok,
+                                      MessageBoxIcon::Critical);
+    if (Handler()) {
+        Handler()(message);
+        return;
+    }
+    std::exit(1);
+}
+
+void SetProgramEndHandler(std::function<void(const std::string&)> handler) {
+    Handler() = std::move(handler);
+}
+
+}  // namespace quibbo
