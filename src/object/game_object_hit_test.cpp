@@ -96,6 +96,9 @@ void GameObject::UpdateGameObject(Int16 X, Int16 Y, const std::string& action) {
     }
     m_strCurrAction = text;
     RunCurrentScript(text);
+    if (!m_Visible) {
+        return;  // an invisible object takes misses only and passes nothing down
+    }
     // The script may have changed the children: walk a snapshot.
     for (const auto& child : m_Children.Items()) {
         if (child->Visible()) {

@@ -39,7 +39,7 @@ void ContentReader::ProblemAt(int line, std::string_view text) const {
 std::optional<std::vector<std::string>> ContentReader::ReadRecord(int count,
                                                                   std::string_view what) {
     std::vector<std::string> lines;
-    const int start = m_lineNumber;
+    const int start = m_lineNumber + 1;
     for (int i = 0; i < count; ++i) {
         if (AtEnd()) {
             ProblemAt(start, std::string("the file ends inside ") + std::string(what));

@@ -131,7 +131,7 @@ TEST_F(ObjectLoadingTest, BadContentIsSkippedWithTheFileAndLine) {
     (void)inner;
     const std::string states = Files().AppPath() + "/Info/Bad/states.txt";
     EXPECT_TRUE(DiagnosedAbout(states + ":7: a second state named \"default\""));
-    EXPECT_TRUE(DiagnosedAbout(states + ":13:"));
+    EXPECT_TRUE(DiagnosedAbout(states + ":14: the file ends inside the state \"cut\""));
     EXPECT_TRUE(DiagnosedAbout("frames.txt:10: the frame \"f2\""));
     EXPECT_TRUE(DiagnosedAbout("\"ghost\""));
     EXPECT_TRUE(DiagnosedAbout("no \"statedone\""));
