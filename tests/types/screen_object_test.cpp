@@ -20,6 +20,9 @@ public:
 
 GameObjectPtr Loose(const std::string& type, const std::string& name) {
     auto object = MakeObjectOfType(type);
+    if (!object) {
+        object = MakeObjectOfType("button");  // a plain object of any other type
+    }
     object->SetObjectType(type);
     object->SetObjectName(name);
     return object;
@@ -126,11 +129,13 @@ TEST(MenuAndSubgame, RouteScoresAndEndsOfPlay) {
     menu->AddChildObject(score);
     EXPECT_EQ(menu->Children().Count(), 0u);  // a menu takes children only from its file
     menu->Children().Add("score", score);
-    score->SetParent(parent);
+    const auto display = std::make_shared<MessageLog>();  // what the score display passes on
+    score->SetParent(display);
 
     SendMessage(*subgame, "scorevalue_won_3", nullptr);  // scores first: only to the menu
     SendMessage(*subgame, "gamedone", nullptr);
     EXPECT_EQ(parent->messages, (std::vector<std::string>{"gamedone"}));
+    EXPECT_EQ(display->messages, (std::vector<std::string>{"scorevalue_won_3"}));
 }
 
 }  // namespace
