@@ -73,7 +73,6 @@ private:
     void GoToPreviousScreen();
     void ChangeCursor(const std::string& name);
     void GiveHelpNotices(const std::string& name);
-    void ResetCanvasPictures();
     void ReadHelpFlags();
     void WriteHelpFlags();
     void SetCurrentScreen(GameObjectPtr screen);

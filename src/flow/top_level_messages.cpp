@@ -8,6 +8,7 @@
 #include "shell/file_layer.h"
 #include "shell/global_variables.h"
 #include "shell/maker_contacts.h"
+#include "shell/settings.h"
 #include "shell/text_files.h"
 #include "shell/vb_text.h"
 
@@ -184,7 +185,7 @@ void GameLogicLayer::HandleMessage(const std::string& message, IGameObject* chil
     } else if (Is(t0, "resetgame")) {
         DeleteFileIfExists(g_strAppPath + "\\" + kSavedGameFile);
         m_bGameReset = true;
-        if (g_nTitleNumber == 5 || g_nTitleNumber == 9 || g_nTitleNumber == 10) {
+        if (TitleHasCanvasPictures()) {
             ResetCanvasPictures();
         }
     } else if (Is(t0, "exitondemand")) {
@@ -302,16 +303,6 @@ void GameLogicLayer::GoToPreviousScreen() {
     m_ptrPreviousScreen.reset();
     SetCurrentScreen(back);
     back->TurnOn();
-}
-
-void GameLogicLayer::ResetCanvasPictures() {
-    const std::string folder = g_strAppPath + kGlobalDirectory + "Canvas";
-    const std::string blank = folder + "\\GlobalCanvas.bmp";
-    for (const auto& file : Files().ListFiles(folder)) {
-        if (ContainsNoCase(file.name, ".bmp") && !EqualsNoCase(file.name, "GlobalCanvas.bmp")) {
-            Files().CopyFile(blank, file.path);
-        }
-    }
 }
 
 }  // namespace quibbo
