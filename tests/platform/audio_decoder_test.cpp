@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 #include "platform/audio_file_writer.h"
 #include "support/temp_folder.h"
@@ -40,6 +41,11 @@ struct FormatCase {
     int sampleRate;
     int channels;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 
 class AudioDecoderFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
