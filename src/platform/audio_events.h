@@ -1,6 +1,7 @@
 #pragma once
-// Where players tell of every sound they start and stop. The replay harness
-// listens here to write its trace; objects that are off tell too.
+// Where players tell of every sound they start and of every stop of a sound
+// still to be heard, whoever asked (objects that are off included). A sound
+// that runs to its end is not told. The replay harness writes its trace from here.
 
 #include <functional>
 #include <memory>
