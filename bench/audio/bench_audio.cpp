@@ -191,8 +191,9 @@ void ReportScreenMemory() {
     music->Stop();
     std::printf("memory: screen of %d sounds: cache holds %.1f KiB for %zu files (%zu streamed)\n",
                 kEffects, KiB(stats.pcmBytes), stats.clips, stats.streamedClips);
-    std::printf("memory: the %d effects' PCM is %.1f KiB; the music's whole PCM would be %.1f KiB\n",
-                kEffects - 1, KiB(effectsPcm), musicPcm);
+    std::printf(
+        "memory: the %d effects' PCM is %.1f KiB; the music's whole PCM would be %.1f KiB\n",
+        kEffects - 1, KiB(effectsPcm), musicPcm);
     std::printf("memory: the playing music's streaming buffers: %.1f KiB\n",
                 KiB(use.streamingBytes));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "object/sound_file.h"
 #include "object/sound_state.h"
 #include "shell/keyed_list.h"
 
@@ -20,8 +21,7 @@ extern KeyedList<std::shared_ptr<SoundState>> g_cGlobalSoundStates;
 // directory (ResolvePathPlaceholders with ObjectDirectory); `tick` is called
 // once per record, for the progress window. A name taken twice is reported and
 // the later record left out.
-void LoadGlobalSoundStates(const std::function<std::string(const std::string&)>& resolvePath,
-                           const std::function<void()>& tick = {});
+void LoadGlobalSoundStates(const PathResolver& resolvePath, const std::function<void()>& tick = {});
 
 // The first global sound state of that name, ignoring case, or none.
 std::shared_ptr<SoundState> FindGlobalSoundState(std::string_view name);

@@ -44,28 +44,24 @@ std::shared_ptr<SoundState> GlobalSoundOf(const SoundRecord& record, int lineInd
     return state;
 }
 
-std::shared_ptr<SoundState> MakeOwnedState(const SoundRecord& record, std::string_view objectName,
-                                           const PathResolver& loadCurrentDirectory,
-                                           const std::shared_ptr<DShowObj>& player) {
-    std::string path = loadCurrentDirectory(record.lines[1]);
-    path = SF_replace(path, kObjectNamePlaceholder, objectName);
+}  // namespace
+
+std::shared_ptr<SoundState> MakeSoundState(const SoundRecord& record,
+                                           const std::string& resolvedPath,
+                                           std::shared_ptr<DShowObj> ownerPlayer) {
+    const bool isGlobal = ownerPlayer == nullptr;
     auto state = std::make_shared<SoundState>();
     state->SetName(record.lines[0]);
-    state->SetParent(player);
-    state->SetSound(g_strAppPath + path);
-    state->Initialize(state->Sound(), false);
+    state->SetParent(std::move(ownerPlayer));
+    state->SetSound(g_strAppPath + resolvedPath);
+    state->Initialize(state->Sound(), isGlobal);
     if (!state->FileFound()) {
         ReportContentProblem(record.file, record.firstLine + 1,
                              "the sound file " + state->Sound() + " does not exist");
     }
     state->SetLoopState(record.lines[2]);
-    if (AsksToPreload(record.lines[3])) {
-        state->LoadSound();
-    }
     return state;
 }
-
-}  // namespace
 
 void ForEachSoundRecord(const std::string& fileName,
                         const std::function<void(const SoundRecord&)>& take) {
@@ -118,9 +114,17 @@ void LoadSoundFile(const std::string& fileName, std::string_view objectName,
                                  "the sound state \"" + key + "\" is already defined");
             return;
         }
-        soundStates.Add(key, global ? global
-                                    : MakeOwnedState(record, objectName, loadCurrentDirectory,
-                                                     player));
+        if (global) {
+            soundStates.Add(key, global);
+            return;
+        }
+        const std::string path =
+            SF_replace(loadCurrentDirectory(record.lines[1]), kObjectNamePlaceholder, objectName);
+        auto state = MakeSoundState(record, path, player);
+        if (AsksToPreload(record.lines[3])) {
+            state->LoadSound();
+        }
+        soundStates.Add(key, std::move(state));
     });
 }
 

@@ -27,8 +27,16 @@ struct SoundRecord {
 void ForEachSoundRecord(const std::string& fileName,
                         const std::function<void(const SoundRecord&)>& take);
 
-// Resolves the placeholders of a path as the loading object does (LoadCurrentDirectory).
+// Resolves the placeholders of a content path (LoadCurrentDirectory for an
+// object; ResolvePathPlaceholders against the path's own directory for the registry).
 using PathResolver = std::function<std::string(const std::string&)>;
+
+// The state a record describes, playing `resolvedPath` (a content path):
+// through `ownerPlayer`, or, without one, as a global sound with a player of
+// its own. A missing file is reported; the state is kept all the same.
+std::shared_ptr<SoundState> MakeSoundState(const SoundRecord& record,
+                                           const std::string& resolvedPath,
+                                           std::shared_ptr<DShowObj> ownerPlayer);
 
 // Reads an object's sound file (`fileName`: the install folder path in front)
 // into `soundStates`. `player` becomes the object's new player, made even when

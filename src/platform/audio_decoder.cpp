@@ -76,9 +76,9 @@ struct AudioDecoder::Impl {
     std::vector<std::int16_t> pending;  // decoded stereo frames not yet read
     std::size_t pendingStart = 0;       // first unread frame in `pending`
     std::vector<std::int16_t> converted;
-    std::int64_t outFrame = 0;  // the media frame the next decoded frame stands for
-    std::int64_t dropUntil = 0; // frames before this one are decoded and thrown away (seeking)
-    bool resync = false;        // take outFrame from the next frame's time stamp
+    std::int64_t outFrame = 0;   // the media frame the next decoded frame stands for
+    std::int64_t dropUntil = 0;  // frames before this one are decoded and thrown away (seeking)
+    bool resync = false;         // take outFrame from the next frame's time stamp
 };
 
 AudioDecoder::OpenResult AudioDecoder::Open(const std::string& hostPath) {
@@ -106,8 +106,8 @@ AudioDecoder::OpenResult AudioDecoder::Open(const std::string& hostPath) {
     if (!impl->codec || !impl->packet || !impl->frame) {
         return {nullptr, DescribeAvError(AVERROR(ENOMEM))};
     }
-    code = avcodec_parameters_to_context(impl->codec,
-                                         impl->format->streams[impl->stream]->codecpar);
+    code =
+        avcodec_parameters_to_context(impl->codec, impl->format->streams[impl->stream]->codecpar);
     if (code >= 0) {
         code = avcodec_open2(impl->codec, decoder, nullptr);
     }
@@ -137,8 +137,8 @@ int AudioDecoder::DamagedPackets() const {
 }
 
 std::size_t AudioDecoder::BufferBytes() const {
-    std::size_t bytes = (m_impl->pending.capacity() + m_impl->converted.capacity()) *
-                        sizeof(std::int16_t);
+    std::size_t bytes =
+        (m_impl->pending.capacity() + m_impl->converted.capacity()) * sizeof(std::int16_t);
     if (m_impl->format->pb) {
         bytes += static_cast<std::size_t>(m_impl->format->pb->buffer_size);
     }
@@ -159,7 +159,8 @@ std::size_t AudioDecoder::Read(std::int16_t* out, std::size_t frames) {
             continue;
         }
         const std::size_t count = std::min(available, frames - produced);
-        std::memcpy(out + produced * kAudioChannels, d.pending.data() + d.pendingStart * kAudioChannels,
+        std::memcpy(out + produced * kAudioChannels,
+                    d.pending.data() + d.pendingStart * kAudioChannels,
                     count * kAudioBytesPerFrame);
         d.pendingStart += count;
         produced += count;
@@ -280,7 +281,7 @@ bool AudioDecoder::Impl::SetUpResampler() {
         av_channel_layout_copy(&inLayout, &frame->ch_layout);
     } else {
         const int channels = frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels
-                                                               : codec->ch_layout.nb_channels;
+                                                              : codec->ch_layout.nb_channels;
         av_channel_layout_default(&inLayout, std::max(channels, 1));
     }
     // Mono stays mono through the resampler and is copied to both sides at full
@@ -308,8 +309,8 @@ bool AudioDecoder::Impl::SetUpResampler() {
 }
 
 void AudioDecoder::Impl::Convert() {
-    const int channels = frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels
-                                                          : inChannels;
+    const int channels =
+        frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels : inChannels;
     if (!resampler || frame->sample_rate != inRate || frame->format != inFormat ||
         channels != inChannels) {
         if (!SetUpResampler()) {
@@ -336,9 +337,9 @@ void AudioDecoder::Impl::Convert() {
     }
     converted.resize(static_cast<std::size_t>(room) * outChannels);
     auto* out = reinterpret_cast<std::uint8_t*>(converted.data());
-    const int got = swr_convert(resampler, &out, room,
-                                const_cast<const std::uint8_t**>(frame->extended_data),
-                                frame->nb_samples);
+    const int got =
+        swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+                    frame->nb_samples);
     if (got < 0) {
         ++damaged;
         return;

@@ -64,8 +64,7 @@ private:
     AVPacket* m_packet = nullptr;
 };
 
-bool Encoding::Open(const std::string& path, const PcmSound& sound, AudioFileKind kind,
-                    int& code) {
+bool Encoding::Open(const std::string& path, const PcmSound& sound, AudioFileKind kind, int& code) {
     const KindInfo info = InfoFor(kind);
     const AVCodec* encoder = avcodec_find_encoder(info.codec);
     if (!encoder) {
@@ -164,8 +163,7 @@ bool Encoding::Run(const std::string& path, const PcmSound& sound, AudioFileKind
         if ((code = av_frame_make_writable(m_frame)) < 0) {
             return Fail(code, error);
         }
-        const int count =
-            static_cast<int>(std::clamp<std::int64_t>(total - first, 0, frameSize));
+        const int count = static_cast<int>(std::clamp<std::int64_t>(total - first, 0, frameSize));
         // Codecs of whole frames get the last one padded with silence.
         m_frame->nb_samples = shortLastFrame ? count : frameSize;
         FillFrame(sound, first, count);

@@ -14,8 +14,7 @@ void AudioVoice::Pause() {
 }
 
 void AudioVoice::Stop() {
-    const bool audible =
-        m_state == State::Paused || (m_state == State::Running && !ReachedEnd());
+    const bool audible = m_state == State::Paused || (m_state == State::Running && !ReachedEnd());
     OnStop();
     m_state = State::Stopped;
     if (audible) {

@@ -79,12 +79,9 @@ TEST(WavToWmaTest, ReplacesTheFirstWavIgnoringCase) {
         const char* path;
         const char* expected;
     } cases[] = {
-        {"\\Info\\a.wav", "\\Info\\a.wma"},
-        {"\\Info\\A.WAV", "\\Info\\A.wma"},
-        {"\\Info\\x.wav.wav", "\\Info\\x.wma.wav"},
-        {"\\Info\\a.wma", "\\Info\\a.wma"},
-        {"\\Info\\wave.wave", "\\Info\\wave.wmae"},
-        {"", ""},
+        {"\\Info\\a.wav", "\\Info\\a.wma"},         {"\\Info\\A.WAV", "\\Info\\A.wma"},
+        {"\\Info\\x.wav.wav", "\\Info\\x.wma.wav"}, {"\\Info\\a.wma", "\\Info\\a.wma"},
+        {"\\Info\\wave.wave", "\\Info\\wave.wmae"}, {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WavToWma(c.path), c.expected) << c.path;

@@ -26,8 +26,8 @@ TEST(GainTest, HundredthsOfADecibelBecomeAmplitude) {
     const struct {
         int hundredths;
         double gain;
-    } cases[] = {{0, 1.0}, {-600, 0.501187}, {-2000, 0.1}, {-4000, 0.01}, {-9999, 1.0012e-5},
-                 {-10000, 0.0}, {-20000, 0.0}};
+    } cases[] = {{0, 1.0},           {-600, 0.501187}, {-2000, 0.1}, {-4000, 0.01},
+                 {-9999, 1.0012e-5}, {-10000, 0.0},    {-20000, 0.0}};
     for (const auto& c : cases) {
         EXPECT_NEAR(GainFromHundredthsOfDb(c.hundredths), c.gain, c.gain * 1e-4 + 1e-9)
             << c.hundredths;
@@ -181,9 +181,8 @@ TEST_F(DShowObjTest, AFileThatCannotBePlayedIsToldOnceAndLeavesThePlayerSilent) 
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, ShellCall::Kind::MessageBox);
     EXPECT_EQ(calls[0].title, "Quibbo");
-    EXPECT_EQ(calls[0].text.rfind("Cannot play the sound file " + Files().AppPath() +
-                                      "/Info/broken.wma: ",
-                                  0),
+    EXPECT_EQ(calls[0].text.rfind(
+                  "Cannot play the sound file " + Files().AppPath() + "/Info/broken.wma: ", 0),
               0u)
         << calls[0].text;
     EXPECT_FALSE(player.HasSound());

@@ -53,10 +53,11 @@ protected:
 };
 
 TEST_F(SoundFileTest, RecordsAreFiledUnderTheRightNames) {
-    Load("hello\r\n<CurrentDirectory>\\hello.wav\r\nloop\r\nnothing\r\n"
-         "globalsound_theme\r\nanything\r\nnonloop\r\nload\r\n"
-         "cheer\r\nglobalsound_FANFARE\r\nloop\r\nnothing\r\n"
-         "greet\r\n<CurrentDirectory>\\<objectname>hi.wav\r\nnoloop\r\nload_now\r\n");
+    Load(
+        "hello\r\n<CurrentDirectory>\\hello.wav\r\nloop\r\nnothing\r\n"
+        "globalsound_theme\r\nanything\r\nnonloop\r\nload\r\n"
+        "cheer\r\nglobalsound_FANFARE\r\nloop\r\nnothing\r\n"
+        "greet\r\n<CurrentDirectory>\\<objectname>hi.wav\r\nnoloop\r\nload_now\r\n");
     ASSERT_TRUE(player);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"hello", "Theme", "cheer", "greet"}));
     EXPECT_EQ(states.Get("THEME"), FindGlobalSoundState("theme"));
@@ -75,7 +76,8 @@ TEST_F(SoundFileTest, RecordsAreFiledUnderTheRightNames) {
     EXPECT_FALSE(greet->DoWeLoop());
     EXPECT_TRUE(greet->Loaded());
     EXPECT_EQ(player->FileName(), greet->Sound());
-    EXPECT_FALSE(FindGlobalSoundState("theme")->Loaded()) << "a global record's options are not used";
+    EXPECT_FALSE(FindGlobalSoundState("theme")->Loaded())
+        << "a global record's options are not used";
     EXPECT_TRUE(diagnostics.empty());
 }
 
@@ -83,29 +85,32 @@ TEST_F(SoundFileTest, OnlyAWordStartingWithLoadPreloads) {
     const struct {
         const char* options;
         bool preloads;
-    } cases[] = {{"load", true},      {"LOAD_later", true}, {"quiet load", true}, {"_load", true},
-                 {"loader", false},   {"preload", false},   {"nothing", false},   {"", false}};
+    } cases[] = {{"load", true},    {"LOAD_later", true}, {"quiet load", true}, {"_load", true},
+                 {"loader", false}, {"preload", false},   {"nothing", false},   {"", false}};
     for (const auto& c : cases) {
         states.Clear();
-        Load(std::string("hello\r\n<CurrentDirectory>\\hello.wav\r\nnoloop\r\n") + c.options + "\r\n");
+        Load(std::string("hello\r\n<CurrentDirectory>\\hello.wav\r\nnoloop\r\n") + c.options +
+             "\r\n");
         EXPECT_EQ(states.Get("hello")->Loaded(), c.preloads) << c.options;
         EXPECT_EQ(player->HasSound(), c.preloads) << c.options;
     }
 }
 
 TEST_F(SoundFileTest, BadRecordsAreReportedAndSkipped) {
-    Load("hello\r\n<CurrentDirectory>\\hello.wav\r\nloop\r\nnothing\r\n"
-         "globalsound_gone\r\nx\r\nloop\r\nnothing\r\n"
-         "boo\r\nglobalsound_gone\r\nloop\r\nnothing\r\n"
-         "HELLO\r\n<CurrentDirectory>\\nursehi.wav\r\nloop\r\nload\r\n"
-         "silent\r\n<CurrentDirectory>\\missing.wav\r\nloop\r\nnothing\r\n"
-         "cut\r\n<CurrentDirectory>\\hello.wav\r\n");
+    Load(
+        "hello\r\n<CurrentDirectory>\\hello.wav\r\nloop\r\nnothing\r\n"
+        "globalsound_gone\r\nx\r\nloop\r\nnothing\r\n"
+        "boo\r\nglobalsound_gone\r\nloop\r\nnothing\r\n"
+        "HELLO\r\n<CurrentDirectory>\\nursehi.wav\r\nloop\r\nload\r\n"
+        "silent\r\n<CurrentDirectory>\\missing.wav\r\nloop\r\nnothing\r\n"
+        "cut\r\n<CurrentDirectory>\\hello.wav\r\n");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"hello", "silent"}));
     EXPECT_FALSE(states.Get("silent")->FileFound()) << "a missing file keeps its state";
     EXPECT_FALSE(player->HasSound()) << "a refused record loads nothing";
     const std::string file = Files().AppPath() + "/Info/Nurse/sounds.txt";
     for (const std::string& expected :
-         {file + ":5: there is no global sound \"gone\"", file + ":10: there is no global sound \"gone\"",
+         {file + ":5: there is no global sound \"gone\"",
+          file + ":10: there is no global sound \"gone\"",
           file + ":13: the sound state \"HELLO\" is already defined",
           file + ":18: the sound file " + Full("\\Info\\Nurse\\missing.wma") + " does not exist",
           file + ":21: a sound record needs four lines"}) {

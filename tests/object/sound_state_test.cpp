@@ -101,7 +101,8 @@ TEST_F(SoundStateTest, AGlobalSoundPlaysBesideAnObjectsSound) {
     EXPECT_TRUE(music->IsPlaying());
     Advance(music->Player()->GetDuration() - 1.5);
     EXPECT_FALSE(music->IsPlaying());
-    EXPECT_EQ(events, (std::vector<std::string>{"play " + music->Sound(), "play " + hello->Sound()}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"play " + music->Sound(), "play " + hello->Sound()}));
 }
 
 TEST_F(SoundStateTest, PreloadingHandsTheFileToThePlayerWithoutPlaying) {

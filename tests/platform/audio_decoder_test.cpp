@@ -46,7 +46,6 @@ void PrintTo(const FormatCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-
 class AudioDecoderFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 // Every file comes out as 44.1 kHz stereo of its own length and loudness.
@@ -59,7 +58,8 @@ TEST_P(AudioDecoderFormatTest, DecodesToTheEngineFormat) {
     auto opened = AudioDecoder::Open(path);
     ASSERT_TRUE(opened.decoder) << opened.error;
     const std::vector<std::int16_t> pcm = opened.decoder->ReadToEnd();
-    const double decodedSeconds = static_cast<double>(pcm.size()) / kAudioChannels / kAudioSampleRate;
+    const double decodedSeconds =
+        static_cast<double>(pcm.size()) / kAudioChannels / kAudioSampleRate;
     // WMA files end in up to two frames of 2048 samples of silence.
     EXPECT_GE(decodedSeconds, seconds);
     EXPECT_LE(decodedSeconds, seconds + 2 * 2048.0 / c.sampleRate);
@@ -80,7 +80,8 @@ TEST(AudioDecoderTest, StereoWavAtTheEngineRateComesThroughUnchanged) {
     testing::TempFolder folder;
     PcmSound sound = MakeTone(0.2, 1000.0);
     for (std::size_t i = 1; i < sound.samples.size(); i += 2) {
-        sound.samples[i] = static_cast<std::int16_t>(-sound.samples[i] / 2);  // tell the sides apart
+        sound.samples[i] =
+            static_cast<std::int16_t>(-sound.samples[i] / 2);  // tell the sides apart
     }
     EXPECT_EQ(DecodeWhole(Write(folder, "a.wav", sound, AudioFileKind::Wav)), sound.samples);
 }
@@ -137,7 +138,8 @@ TEST(AudioDecoderTest, AWmaStreamRewindsExactlyAndSeeksClose) {
     PcmSound chirp = MakeTone(3.0, 0.0);  // a rising pitch: no two stretches alike
     for (std::size_t i = 0; i < chirp.samples.size() / 2; ++i) {
         const double t = static_cast<double>(i) / kAudioSampleRate;
-        const auto value = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * (200 * t + 300 * t * t)));
+        const auto value =
+            static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * (200 * t + 300 * t * t)));
         chirp.samples[2 * i] = chirp.samples[2 * i + 1] = value;
     }
     const auto path = Write(folder, "music.wma", chirp, AudioFileKind::WmaV2);

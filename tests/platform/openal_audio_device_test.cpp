@@ -24,7 +24,8 @@ protected:
             GTEST_SKIP() << why;
         }
         device->SetListener([this](const AudioEvent& event) {
-            events.push_back((event.kind == AudioEvent::Kind::Play ? "play " : "stop ") + event.path);
+            events.push_back((event.kind == AudioEvent::Kind::Play ? "play " : "stop ") +
+                             event.path);
         });
         Platform().InstallAudio(*device);
     }
@@ -51,7 +52,6 @@ struct PlayCase {
 void PrintTo(const PlayCase& c, std::ostream* out) {
     *out << c.name;
 }
-
 
 class OpenAlPlaybackTest : public OpenAlAudioDeviceTest,
                            public ::testing::WithParamInterface<PlayCase> {};
