@@ -1,6 +1,7 @@
 #include "flow/game_logic_layer.h"
 
 #include "flow/global_objects.h"
+#include "object/sound_state.h"
 #include "platform/platform.h"
 #include "shell/content_reader.h"
 #include "shell/global_variables.h"
@@ -112,6 +113,7 @@ void GameLogicLayer::Release() {
     }
     m_ptrPersonCursor.reset();
     StopMusic();
+    m_ptrMusic.reset();
     if (m_ptrScreenKeeper) {
         m_ptrScreenKeeper->Release();
         m_ptrScreenKeeper.reset();

@@ -30,6 +30,8 @@ public:
     static constexpr Int16 kMusicRestartFrames = 3500;
     static constexpr const char* kSavedGameFile = "userdata.txt";
     static constexpr const char* kHelpFile = "\\HelpSys.txt";
+    static constexpr const char* kMusicFile = "\\info\\doodle.wma";
+    static constexpr int kMusicVolume = -500;  // hundredths of a decibel
 
     GameLogicLayer();
     ~GameLogicLayer() override;
@@ -64,6 +66,7 @@ public:
     const GameObjectPtr& CursorObject() const { return m_ptrCursorObject; }
     const std::string& CurrentCursor() const { return m_strCurrentCursor; }
     const std::string& ToolsState() const { return m_strToolsState; }
+    const std::shared_ptr<SoundState>& Music() const { return m_ptrMusic; }
     ScreenKeeper* Keeper() { return m_ptrScreenKeeper.get(); }
     bool HelpFlag(int number) const { return m_bHelp[number - 1]; }
 
@@ -90,6 +93,7 @@ private:
     std::string m_strToolsState = "off";
     std::string m_strCurrentCursor;
     std::string m_strPreviousCursor;
+    std::shared_ptr<SoundState> m_ptrMusic;
     GameObjectPtr m_ptrCursorObject;
     GameObjectPtr m_ptrPersonCursor;
     DeviceContext* m_hWindowDC = nullptr;
