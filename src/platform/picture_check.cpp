@@ -42,6 +42,31 @@ std::optional<std::string> CheckSize(long long width, long long height) {
 
 const std::string kTruncated = "it ends early (the file is cut short)";
 
+// Walks run-length data to its end-of-picture mark (or the end of its last
+// row); the decoder would take a stream cut short without complaint.
+bool RunLengthDataIsWhole(const ByteReader& in, std::size_t at, long long height, bool fourBit) {
+    long long rows = 0;
+    while (in.Has(at, 2)) {
+        const std::uint32_t count = in.Byte(at);
+        const std::uint32_t code = in.Byte(at + 1);
+        at += 2;
+        if (count != 0) {
+            continue;
+        }
+        if (code == 0) {
+            ++rows;
+        } else if (code == 1) {
+            return true;
+        } else if (code == 2) {
+            at += 2;
+        } else {
+            const std::size_t bytes = fourBit ? (code + 1) / 2 : code;
+            at += (bytes + 1) / 2 * 2;
+        }
+    }
+    return at == in.size() && rows >= height;
+}
+
 std::optional<std::string> CheckBitmap(const ByteReader& in) {
     if (!in.Has(0, 18)) {
         return kTruncated;
@@ -81,11 +106,14 @@ std::optional<std::string> CheckBitmap(const ByteReader& in) {
     if (pixelsAt >= in.size()) {
         return kTruncated;
     }
-    if (compression == 0 || compression == 3) {
-        const long long rowBytes = (width * bitCount + 31) / 32 * 4;
-        if (static_cast<long long>(in.size()) - pixelsAt < rowBytes * height) {
-            return kTruncated;
-        }
+    if (compression == 1 || compression == 2) {
+        return RunLengthDataIsWhole(in, pixelsAt, height, compression == 2)
+                   ? std::nullopt
+                   : std::optional<std::string>(kTruncated);
+    }
+    const long long rowBytes = (width * bitCount + 31) / 32 * 4;
+    if (static_cast<long long>(in.size()) - pixelsAt < rowBytes * height) {
+        return kTruncated;
     }
     return std::nullopt;
 }
