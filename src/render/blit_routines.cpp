@@ -1,42 +1,87 @@
 #include "render/blit_routines.h"
 
+#include "render/pixel_copy.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace quibbo::blit {
 
-void CopyBlock(Surface& dest, int destX, int destY, const Surface& source,
-               const Rect& sourceRect) {
-    const std::size_t bytes = static_cast<std::size_t>(sourceRect.Width()) * sizeof(PixelValue);
-    for (int y = 0; y < sourceRect.Height(); ++y) {
-        std::memcpy(dest.MutableRow(destY + y) + destX, source.Row(sourceRect.top + y) + sourceRect.left,
-                    bytes);
-    }
-}
+namespace {
 
-void CopyBlockKeyed(Surface& dest, int destX, int destY, const Surface& source,
-                    const Rect& sourceRect) {
+// The runs of rows `sourceRect` of `source` that fall inside its columns, to
+// the block whose top-left pixel is `to`.
+template <typename Copier>
+void CopyRuns(PixelValue* to, std::ptrdiff_t destPitch, const Surface& source,
+              const Rect& sourceRect) {
     const KeyRuns& runs = source.OpaqueRuns();
     const int left = sourceRect.left;
     const int right = sourceRect.right;
-    // Destination pixel of source column 0 on each row.
-    const std::ptrdiff_t shift = destX - left;
-    for (int y = 0; y < sourceRect.Height(); ++y) {
-        const PixelValue* from = source.Row(sourceRect.top + y);
-        PixelValue* to = dest.MutableRow(destY + y) + shift;
-        for (const OpaqueRun& run : runs.Row(sourceRect.top + y)) {
+    if (left == 0 && right == source.width()) {
+        for (int y = sourceRect.top; y < sourceRect.bottom; ++y, to += destPitch) {
+            const PixelValue* from = source.Row(y);
+            for (const OpaqueRun& run : runs.Row(y)) {
+                Copier::Copy(to + run.begin, from + run.begin, run.end - run.begin);
+            }
+        }
+        return;
+    }
+    for (int y = sourceRect.top; y < sourceRect.bottom; ++y, to += destPitch) {
+        const PixelValue* from = source.Row(y);
+        for (const OpaqueRun& run : runs.Row(y)) {
             if (run.begin >= right) {
                 break;
             }
             const int begin = std::max<int>(run.begin, left);
             const int end = std::min<int>(run.end, right);
             if (begin < end) {
-                std::memcpy(to + begin, from + begin,
-                            static_cast<std::size_t>(end - begin) * sizeof(PixelValue));
+                Copier::Copy(to + (begin - left), from + begin, end - begin);
             }
         }
     }
+}
+
+[[gnu::target("avx2"), gnu::flatten]] void CopyRunsAvx2(PixelValue* to, std::ptrdiff_t destPitch,
+                                                       const Surface& source,
+                                                       const Rect& sourceRect) {
+    CopyRuns<Avx2Copier>(to, destPitch, source, sourceRect);
+}
+
+using CopyRunsFunction = void (*)(PixelValue*, std::ptrdiff_t, const Surface&, const Rect&);
+
+CopyRunsFunction BestCopyRuns() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &CopyRunsAvx2 : &CopyRuns<Sse2Copier>;
+}
+
+}  // namespace
+
+void CopyBlock(Surface& dest, int destX, int destY, const Surface& source,
+               const Rect& sourceRect) {
+    const int width = sourceRect.Width();
+    const bool wholeRows = width == dest.width() && width == source.width() &&
+                           dest.pitch() == source.pitch();
+    if (wholeRows) {
+        // Both blocks are one stretch of memory.
+        std::memcpy(dest.MutableRow(destY), source.Row(sourceRect.top),
+                    static_cast<std::size_t>(dest.pitch()) * sourceRect.Height());
+        return;
+    }
+    for (int y = 0; y < sourceRect.Height(); ++y) {
+        Sse2Copier::Copy(dest.MutableRow(destY + y) + destX,
+                         source.Row(sourceRect.top + y) + sourceRect.left, width);
+    }
+}
+
+void CopyBlockKeyed(Surface& dest, int destX, int destY, const Surface& source,
+                    const Rect& sourceRect) {
+    if (source.OpaqueRuns().IsOpaque()) {
+        CopyBlock(dest, destX, destY, source, sourceRect);
+        return;
+    }
+    static const CopyRunsFunction copyRuns = BestCopyRuns();
+    copyRuns(dest.MutableRow(destY) + destX, dest.pitchPixels(), source, sourceRect);
 }
 
 namespace {

@@ -25,9 +25,12 @@ public:
     std::span<const OpaqueRun> Row(int y) const {
         return {m_runs.data() + m_rowStart[y], m_runs.data() + m_rowStart[y + 1]};
     }
+    // No pixel is the key: a keyed copy is a plain one.
+    bool IsOpaque() const { return m_opaque; }
 
 private:
     std::vector<OpaqueRun> m_runs;
+    bool m_opaque = false;
     std::vector<std::uint32_t> m_rowStart;  // height + 1 entries
 };
 
