@@ -22,8 +22,9 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "quibbo_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: at exit Qt's own globals may already be gone.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 }  // namespace quibbo::testing
