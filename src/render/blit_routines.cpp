@@ -11,15 +11,16 @@ namespace quibbo::blit {
 namespace {
 
 // The runs of rows `sourceRect` of `source` that fall inside its columns, to
-// the block whose top-left pixel is `to`.
+// the block whose top-left pixel is `block`.
 template <typename Copier>
-void CopyRuns(PixelValue* to, std::ptrdiff_t destPitch, const Surface& source,
+void CopyRuns(PixelValue* block, std::ptrdiff_t destPitch, const Surface& source,
               const Rect& sourceRect) {
     const KeyRuns& runs = source.OpaqueRuns();
     const int left = sourceRect.left;
     const int right = sourceRect.right;
     if (left == 0 && right == source.width()) {
-        for (int y = sourceRect.top; y < sourceRect.bottom; ++y, to += destPitch) {
+        for (int y = sourceRect.top; y < sourceRect.bottom; ++y) {
+            PixelValue* to = block + (y - sourceRect.top) * destPitch;
             const PixelValue* from = source.Row(y);
             for (const OpaqueRun& run : runs.Row(y)) {
                 Copier::Copy(to + run.begin, from + run.begin, run.end - run.begin);
@@ -27,7 +28,8 @@ void CopyRuns(PixelValue* to, std::ptrdiff_t destPitch, const Surface& source,
         }
         return;
     }
-    for (int y = sourceRect.top; y < sourceRect.bottom; ++y, to += destPitch) {
+    for (int y = sourceRect.top; y < sourceRect.bottom; ++y) {
+        PixelValue* to = block + (y - sourceRect.top) * destPitch;
         const PixelValue* from = source.Row(y);
         for (const OpaqueRun& run : runs.Row(y)) {
             if (run.begin >= right) {
@@ -42,10 +44,12 @@ void CopyRuns(PixelValue* to, std::ptrdiff_t destPitch, const Surface& source,
     }
 }
 
-[[gnu::target("avx2"), gnu::flatten]] void CopyRunsAvx2(PixelValue* to, std::ptrdiff_t destPitch,
+// Flattened so that the 32-byte moves are inlined into the run walk.
+[[gnu::target("avx2"), gnu::flatten]] void CopyRunsAvx2(PixelValue* block,
+                                                       std::ptrdiff_t destPitch,
                                                        const Surface& source,
                                                        const Rect& sourceRect) {
-    CopyRuns<Avx2Copier>(to, destPitch, source, sourceRect);
+    CopyRuns<Avx2Copier>(block, destPitch, source, sourceRect);
 }
 
 using CopyRunsFunction = void (*)(PixelValue*, std::ptrdiff_t, const Surface&, const Rect&);

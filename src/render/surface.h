@@ -77,8 +77,9 @@ public:
     // The memory is back, but the picture is not: every pixel is 0 until drawn again.
     BltResult Restore();
 
-    // Direct pixel access for the drawing code of this engine. Writing through
-    // MutableRow counts as changing the picture.
+    // Direct pixel access for the drawing code of this engine. Calling
+    // MutableRow counts as changing the picture; write through its pointer
+    // before the next copy from this surface, not after.
     PixelValue Pixel(int x, int y) const { return Row(y)[x]; }
     const PixelValue* Row(int y) const {
         return m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_pitchPixels;

@@ -89,7 +89,7 @@ TEST_P(SurfaceCopy, MatchesThePixelByPixelDefinition) {
     auto frame = FilledSurface(800, 600, kUntouched);
     const auto sprite = SpritePicture();
     const Surface expected = ExpectedCopy(*frame, copy.dest, *sprite, copy.source, keyed);
-    EXPECT_EQ(frame->Blt(copy.dest, *sprite, copy.source, DDBLT_WAIT | (keyed ? DDBLT_KEYSRC : 0)),
+    EXPECT_EQ(frame->Blt(copy.dest, *sprite, copy.source, DDBLT_WAIT | (keyed ? unsigned{DDBLT_KEYSRC} : 0u)),
               BltResult::DD_OK);
     ExpectSamePixels(*frame, expected);
 }
