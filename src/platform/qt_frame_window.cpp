@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <cstring>
 
 #include "platform/frame_viewport.h"
 
@@ -47,7 +46,12 @@ void QtFrameWindow::Close() {
 void QtFrameWindow::Present() {
     const Surface& screen = *Screen();
     for (int y = 0; y < kFrameHeight; ++y) {
-        std::memcpy(m_shown.scanLine(y), screen.Row(y), kFrameWidth * sizeof(PixelValue));
+        const PixelValue* from = screen.Row(y);
+        auto* to = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
+        for (int x = 0; x < kFrameWidth; ++x) {
+            // Qt wants the fourth byte of an opaque picture at 255; ours carries no colour.
+            to[x] = from[x] | 0xFF000000;
+        }
     }
     update();
 }

@@ -140,6 +140,20 @@ TEST(SurfaceKeyedCopy, LeavesKeyPixelsUntouchedWhateverTheirFourthByte) {
     EXPECT_EQ(frame->Pixel(3, 0), 0x00FF0000u);
 }
 
+TEST(SurfaceKeyedCopy, ReadsRowsAtThePitchOfAnOddWidthPicture) {
+    auto sprite = PatternSurface(13, 5, 4);
+    for (int y = 0; y < 5; ++y) {
+        sprite->MutableRow(y)[(y * 3) % 13] = kKey;
+        sprite->MutableRow(y)[12] = kKey;
+    }
+    sprite->SetColorKey(kKey);
+    ASSERT_GT(sprite->pitch(), 13 * 4);
+    auto frame = FilledSurface(20, 8, kUntouched);
+    const Surface expected = ExpectedCopy(*frame, {3, 2, 16, 7}, *sprite, {0, 0, 13, 5}, true);
+    frame->BltFast(3, 2, *sprite, {0, 0, 13, 5}, DDBLT_KEYSRC);
+    ExpectSamePixels(*frame, expected);
+}
+
 TEST(SurfaceKeyedCopy, AVirtualFrameOfTheKeyColourDrawsNothing) {
     auto frame = FilledSurface(50, 50, kUntouched);
     auto picture = FilledSurface(8, 8, kKey);
