@@ -12,9 +12,9 @@ namespace quibbo {
 
 enum class PolyFillMode { ALTERNATE, WINDING };
 
-class Region {
+class PolygonRegion {
 public:
-    Region(std::vector<Point> points, PolyFillMode mode);
+    PolygonRegion(std::vector<Point> points, PolyFillMode mode);
 
     // Calls `span(y, left, right)` for each row's inside pixels, right exclusive.
     template <typename SpanFn>
@@ -38,10 +38,10 @@ private:
     Rect m_bounds;
 };
 
-Region CreatePolygonRgn(std::vector<Point> points, PolyFillMode mode);
+PolygonRegion CreatePolygonRgn(std::vector<Point> points, PolyFillMode mode);
 
 template <typename SpanFn>
-void Region::SpansOfRow(int y, SpanFn&& span) const {
+void PolygonRegion::SpansOfRow(int y, SpanFn&& span) const {
     const std::vector<Crossing> crossings = CrossingsAt(y);
     int winding = 0;
     for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
@@ -60,7 +60,7 @@ void Region::SpansOfRow(int y, SpanFn&& span) const {
 }
 
 template <typename SpanFn>
-void Region::ForEachSpan(SpanFn&& span) const {
+void PolygonRegion::ForEachSpan(SpanFn&& span) const {
     for (int y = m_bounds.top; y < m_bounds.bottom; ++y) {
         SpansOfRow(y, span);
     }

@@ -1,11 +1,11 @@
-#include "render/region.h"
+#include "render/polygon_region.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace quibbo {
 
-Region::Region(std::vector<Point> points, PolyFillMode mode)
+PolygonRegion::PolygonRegion(std::vector<Point> points, PolyFillMode mode)
     : m_points(std::move(points)), m_mode(mode) {
     if (m_points.size() < 3) {
         return;
@@ -20,7 +20,7 @@ Region::Region(std::vector<Point> points, PolyFillMode mode)
     }
 }
 
-std::vector<Region::Crossing> Region::CrossingsAt(int y) const {
+std::vector<PolygonRegion::Crossing> PolygonRegion::CrossingsAt(int y) const {
     std::vector<Crossing> crossings;
     const double centre = y + 0.5;
     for (std::size_t i = 0; i < m_points.size(); ++i) {
@@ -43,14 +43,14 @@ std::vector<Region::Crossing> Region::CrossingsAt(int y) const {
     return crossings;
 }
 
-bool Region::Contains(int x, int y) const {
+bool PolygonRegion::Contains(int x, int y) const {
     bool found = false;
     SpansOfRow(y, [&](int, int left, int right) { found = found || (x >= left && x < right); });
     return found;
 }
 
-Region CreatePolygonRgn(std::vector<Point> points, PolyFillMode mode) {
-    return Region(std::move(points), mode);
+PolygonRegion CreatePolygonRgn(std::vector<Point> points, PolyFillMode mode) {
+    return PolygonRegion(std::move(points), mode);
 }
 
 }  // namespace quibbo
