@@ -122,8 +122,8 @@ void MakeHallSign() {
             Label(p, QRectF(34, 14, 84, 30), "Hall", 20, QColor(255, 255, 255), kInk, 3.5);
         }));
     }
-    sheet.Write("\\Info\\GlobalReferences\\Shared\\hallsign.bmp",
-                "\\Info\\GlobalReferences\\Shared\\hallsignframes.txt");
+    sheet.Write("\\Info\\GlobalReferences\\Shared\\hallsign\\picture.bmp",
+                "\\Info\\GlobalReferences\\Shared\\hallsign\\frames.txt");
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ void MakeIntro() {
                 }
             }));
         }
-        sheet.Write(kScreens + "introscreen\\frontdoor\\door.bmp",
+        sheet.Write(kScreens + "introscreen\\frontdoor\\picture.bmp",
                     kScreens + "introscreen\\frontdoor\\frames.txt");
     }
     // The welcome sign, its bulbs blinking in turn.
@@ -247,14 +247,14 @@ void MakeIntro() {
                 Label(p, QRectF(16, 78, 428, 34), "Dino Hospital", 26, QColor(255, 255, 255), kInk, 5);
             }));
         }
-        sheet.Write(kScreens + "introscreen\\welcomesign\\sign.bmp",
+        sheet.Write(kScreens + "introscreen\\welcomesign\\picture.bmp",
                     kScreens + "introscreen\\welcomesign\\frames.txt");
     }
     // The "bye" sign: brings up the exit dialog.
     {
         Sheet sheet;
         for (int lit = 0; lit < 2; ++lit) {
-            sheet.Add(lit ? "lit" : "plain", Sprite(130, 110, [&](QPainter& p) {
+            sheet.Add(lit ? "open" : "closed", Sprite(130, 110, [&](QPainter& p) {
                 Line(p, QPointF(65, 50), QPointF(65, 108), kInk, 12);
                 Line(p, QPointF(65, 50), QPointF(65, 108), QColor(170, 110, 60), 6);
                 RoundBox(p, QRectF(4, 4, 122, 62), 14, lit ? QColor(255, 240, 120) : QColor(170, 150, 230), 4);
@@ -266,7 +266,7 @@ void MakeIntro() {
                 Label(p, QRectF(46, 12, 76, 46), "Bye", 26, QColor(255, 255, 255), kInk, 4);
             }));
         }
-        sheet.Write(kScreens + "introscreen\\byesign\\sign.bmp",
+        sheet.Write(kScreens + "introscreen\\byesign\\picture.bmp",
                     kScreens + "introscreen\\byesign\\frames.txt");
     }
     MakeHallSign();
@@ -371,7 +371,7 @@ void MakeHall() {
         sheet.Add("closed", HallDoor(false, door.colour, door.label, door.icon));
         sheet.Add("open", HallDoor(true, door.colour, door.label, door.icon));
         const std::string folder = kScreens + "floor1hall1\\" + door.name;
-        sheet.Write(folder + "\\door.bmp", folder + "\\frames.txt");
+        sheet.Write(folder + "\\picture.bmp", folder + "\\frames.txt");
     }
     // The elevator's sliding doors.
     {
@@ -397,7 +397,7 @@ void MakeHall() {
                 Shape(p, down, QColor(120, 220, 120), 1.5);
             }));
         }
-        sheet.Write(kScreens + "floor1hall1\\elevator\\door.bmp",
+        sheet.Write(kScreens + "floor1hall1\\elevator\\picture.bmp",
                     kScreens + "floor1hall1\\elevator\\frames.txt");
     }
 }
@@ -505,7 +505,7 @@ void MakeElevator() {
             }));
         }
         const std::string folder = kScreens + "elevator\\" + b.name;
-        sheet.Write(folder + "\\button.bmp", folder + "\\frames.txt");
+        sheet.Write(folder + "\\picture.bmp", folder + "\\frames.txt");
     }
 }
 
@@ -518,7 +518,7 @@ void MakeCursorLayer() {
             RoundBox(p, QRectF(16, 16, 408, 258), 22, QColor(255, 238, 200), 0);
             Label(p, QRectF(20, 24, 400, 70), "Stop playing?", 40, QColor(250, 120, 90), kInk, 6);
         }), "stable", "stable");
-        sheet.Write(folder + "panel.bmp", folder + "frames.txt");
+        sheet.Write(folder + "picture.bmp", folder + "frames.txt");
     }
     const struct {
         const char* name;
@@ -530,7 +530,7 @@ void MakeCursorLayer() {
     for (const auto& b : buttons) {
         Sheet sheet;
         for (int lit = 0; lit < 2; ++lit) {
-            sheet.Add(lit ? "lit" : "plain", Sprite(180, 150, [&](QPainter& p) {
+            sheet.Add(lit ? "open" : "closed", Sprite(180, 150, [&](QPainter& p) {
                 RoundBox(p, QRectF(4, 4, 172, 142), 24, lit ? QColor(255, 240, 120) : b.colour, 5);
                 if (b.stop) {
                     QPainterPath moon;
@@ -550,7 +550,7 @@ void MakeCursorLayer() {
                 Label(p, QRectF(4, 96, 172, 44), b.text, 32, QColor(255, 255, 255), kInk, 5);
             }));
         }
-        sheet.Write(folder + b.name + ".bmp", folder + b.name + "frames.txt");
+        sheet.Write(folder + b.name + "\\picture.bmp", folder + b.name + "\\frames.txt");
     }
 }
 

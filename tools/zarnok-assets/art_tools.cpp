@@ -261,26 +261,25 @@ void MakeToolPictures() {
         sheet.Add("bar", bar, "stable", "stable+500");
         sheet.Write("\\Info\\Screens\\tools\\tray.bmp", "\\Info\\Screens\\tools\\frames.txt");
     }
-    {
-        Sheet arrows;
-        for (int dir = 0; dir < 2; ++dir) {
-            for (int lit = 0; lit < 2; ++lit) {
-                QImage image = NewSprite(44, 80);
-                QPainter p;
-                Begin(p, image);
-                QPainterPath arrow;
-                const double s = dir == 0 ? 1 : -1;
-                const double cx = 22;
-                arrow.moveTo(cx - 16 * s, 40);
-                arrow.lineTo(cx + 12 * s, 12);
-                arrow.lineTo(cx + 12 * s, 68);
-                arrow.closeSubpath();
-                Shape(p, arrow, lit ? QColor(255, 245, 120) : QColor(90, 200, 120), 4);
-                p.end();
-                arrows.Add(std::string(dir == 0 ? "left" : "right") + (lit ? "lit" : ""), image);
-            }
+    for (int dir = 0; dir < 2; ++dir) {
+        Sheet arrow;
+        for (int lit = 0; lit < 2; ++lit) {
+            QImage image = NewSprite(44, 80);
+            QPainter p;
+            Begin(p, image);
+            QPainterPath shape;
+            const double s = dir == 0 ? 1 : -1;
+            const double cx = 22;
+            shape.moveTo(cx - 16 * s, 40);
+            shape.lineTo(cx + 12 * s, 12);
+            shape.lineTo(cx + 12 * s, 68);
+            shape.closeSubpath();
+            Shape(p, shape, lit ? QColor(255, 245, 120) : QColor(90, 200, 120), 4);
+            p.end();
+            arrow.Add(lit ? "open" : "closed", image);
         }
-        arrows.Write("\\Info\\Screens\\tools\\arrows.bmp", "\\Info\\Screens\\tools\\arrowframes.txt");
+        const std::string folder = std::string("\\Info\\Screens\\tools\\") + (dir == 0 ? "leftarrow" : "rightarrow");
+        arrow.Write(folder + "\\picture.bmp", folder + "\\frames.txt");
     }
 }
 
