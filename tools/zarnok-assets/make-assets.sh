@@ -47,11 +47,12 @@ speak() { # speaker words out.wav
         *) echo "make-assets: unknown speaker $1" >&2; exit 1 ;;
     esac
     # Mono 22 kHz, leading silence cut, a little room at the end, loudness evened.
-    sox "$work/raw.wav" -r 22050 -c 1 "$3" silence 1 0.02 0.5% pad 0 0.15 norm -1
+    sox -R "$work/raw.wav" -r 22050 -c 1 "$3" silence 1 0.02 0.5% pad 0 0.15 norm -1
 }
 
+trim() { printf '%s' "$1" | sed 's/^ *//; s/ *$//'; }
+
 while IFS='|' read -r file speaker under words; do
-    trim() { printf '%s' "$1" | sed 's/^ *//; s/ *$//'; }
     file="$(trim "$file")"
     case "$file" in ''|'#'*) continue ;; esac
     speaker="$(trim "$speaker")"
@@ -60,8 +61,8 @@ while IFS='|' read -r file speaker under words; do
     speak "$speaker" "$words" "$work/voice.wav"
     if [ -n "$under" ]; then
         # The tune first, the words coming in over its end.
-        sox "$work/voice.wav" "$work/late.wav" pad 0.35 0
-        sox -m -v 0.5 "$work/$under.wav" -v 0.6 "$work/late.wav" "$work/voice.wav" norm -1
+        sox -R "$work/voice.wav" "$work/late.wav" pad 0.35 0
+        sox -R -m -v 0.5 "$work/$under.wav" -v 0.6 "$work/late.wav" "$work/voice.wav" norm -1
     fi
     encode "$work/voice.wav" "$(disk "$file.wma")" 32k
 done < "$here/voices.txt"
