@@ -7,6 +7,7 @@ namespace zarnok {
 void MakeMascot();
 void MakeDoctor();
 void MakePatients();
+void MakeVisitor();
 
 void MakeToolPictures();  // tray icons, cursors, shelf items, tray and its arrows
 

@@ -3,6 +3,7 @@
 // in her foot), and the waving mascot of the start-up window.
 
 #include <QTransform>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -522,6 +523,75 @@ void MakePatient(const std::string& folder, Look base, const std::vector<Stage>&
 }
 
 }  // namespace
+
+namespace {
+
+QImage Pterodactyl(bool wingsUp, bool beakOpen) {
+    QImage image = NewSprite(96, 64);
+    QPainter p;
+    Begin(p, image);
+    const QColor body(90, 200, 200), wing(250, 170, 200);
+    // Facing right: wings, body, head with its crest and beak.
+    QPainterPath back;
+    back.moveTo(40, 36);
+    back.lineTo(wingsUp ? 10 : 6, wingsUp ? 4 : 56);
+    back.lineTo(30, 40);
+    back.closeSubpath();
+    Shape(p, back, Mix(wing, kInk, 0.15), 2.5);
+    Ellipse(p, QPointF(44, 38), 20, 11, body);
+    QPainterPath front;
+    front.moveTo(50, 34);
+    front.lineTo(wingsUp ? 44 : 40, wingsUp ? 2 : 62);
+    front.lineTo(62, 38);
+    front.closeSubpath();
+    Shape(p, front, wing, 2.5);
+    QPainterPath crest;
+    crest.moveTo(62, 22);
+    crest.lineTo(52, 10);
+    crest.lineTo(70, 18);
+    crest.closeSubpath();
+    Shape(p, crest, QColor(255, 200, 80), 2.5);
+    Ellipse(p, QPointF(68, 28), 12, 11, body);
+    QPainterPath beak;
+    beak.moveTo(76, 24);
+    beak.lineTo(94, beakOpen ? 22 : 30);
+    beak.lineTo(76, 32);
+    beak.closeSubpath();
+    Shape(p, beak, QColor(255, 210, 90), 2.5);
+    if (beakOpen) Line(p, QPointF(78, 33), QPointF(92, 38), kInk, 3);
+    Ellipse(p, QPointF(70, 25), 3.5, 4, kInk, 0);
+    p.end();
+    return image;
+}
+
+}  // namespace
+
+void MakeVisitor() {
+    // A little pterodactyl that sometimes flies through the hall. Its flight is
+    // frames with absolute offsets along a path; "stable" frames flap in place.
+    Sheet sheet;
+    const QImage up = Pterodactyl(true, false), down = Pterodactyl(false, false);
+    const QImage squawkUp = Pterodactyl(true, true), squawkDown = Pterodactyl(false, true);
+    sheet.Add("flapup", squawkUp);
+    sheet.Add("flapdown", squawkDown);
+    for (int i = 0; i < 80; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "fly%02d", i);
+        const int x = -96 + i * 12;
+        const int y = 60 + int(std::lround(14 * std::sin(i * 0.35)));
+        const QImage& pose = i % 4 < 2 ? up : down;
+        // An offset below 0 would move the object on instead of placing it, so
+        // while it comes in from the left only the part already in sight is a frame.
+        if (x < 0) {
+            sheet.Add(name, pose.copy(-x, 0, pose.width() + x, pose.height()), "0", std::to_string(y));
+        } else {
+            sheet.Add(name, pose, std::to_string(x), std::to_string(y));
+        }
+    }
+    sheet.Add("away", NewSprite(1, 1), "0", "0");
+    sheet.Write("\\Info\\GlobalReferences\\Visitors\\ptero\\picture.bmp",
+                "\\Info\\GlobalReferences\\Visitors\\ptero\\frames.txt");
+}
 
 void MakePatients() {
     Look rex;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     zarnok::MakeMascot();
     zarnok::MakeDoctor();
     zarnok::MakePatients();
+    zarnok::MakeVisitor();
     zarnok::MakeToolPictures();
     zarnok::MakeIntro();
     zarnok::MakeHall();

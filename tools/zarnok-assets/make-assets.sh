@@ -70,6 +70,7 @@ done < "$here/voices.txt"
 for effect in pop sparkle ding; do
     encode "$work/$effect.wav" "$(disk "\\Info\\GlobalReferences\\Sounds\\$effect.wma")" 32k
 done
+encode "$work/chirp.wav" "$(disk "\\Info\\GlobalReferences\\Visitors\\ptero\\chirp.wma")" 32k
 encode "$work/doodle.wav" "$(disk "\\Info\\doodle.wma")" 32k
 
 # One percentage a progress tick: the start-up counts one tick, one per

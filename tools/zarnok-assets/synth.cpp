@@ -171,6 +171,16 @@ void MakeSounds(const QString& dir) {
         m.Note(Voice::Kick, 0, 0.84, 0.1, 0.8);
         m.Write(dir + "/fanfare.wav", 0.6);
     }
+    {
+        // The pterodactyl's call: three quick rising chirps.
+        Mixdown m(0.9);
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 6; ++k) {
+                m.Note(Voice::Pluck, 1400 + k * 180 + i * 120, i * 0.2 + k * 0.012, 0.03, 0.7);
+            }
+        }
+        m.Write(dir + "/chirp.wav", 0.6);
+    }
     MakeMusic(dir + "/doodle.wav");
 }
 
