@@ -3,6 +3,7 @@
 // in her foot), and the waving mascot of the start-up window.
 
 #include <QTransform>
+#include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <functional>
@@ -514,7 +515,7 @@ void MakePatient(const std::string& folder, Look base, const std::vector<Stage>&
     // canonical (facing right) x is mirrored. Later regions win, so the mouth
     // comes after the head.
     auto mirror = [&](const char* name, int x1, int y1, int x2, int y2) {
-        return Region{name, kBoxW - x2, y1, kBoxW - x1, y2};
+        return Region{name, std::max(0, kBoxW - x2), y1, kBoxW - x1, y2};
     };
     WriteRegions(folder + "\\regions.txt", {mirror("head", 92, 30, 240, 150),
                                            mirror("mouth", 186, 104, 262, 150),
