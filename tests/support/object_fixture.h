@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "flow/global_objects.h"
 #include "flow/object_factory.h"
+#include "platform/picture_file.h"
+#include "render/color_ref.h"
+#include "render/surface.h"
 #include "shell/global_variables.h"
 #include "shell/program_exit.h"
 #include "support/file_layer_fixture.h"
@@ -84,6 +88,18 @@ protected:
             }
         }
         UseLayer();  // the install folder changed behind the file layer's cached listings
+    }
+
+    // A bitmap file of one colour; `paint` may draw on it first.
+    void WritePicture(const std::string& relative, int width, int height, ColorRef color,
+                      const std::function<void(Surface&)>& paint = nullptr) {
+        Surface picture(width, height);
+        picture.BltColorFill(picture.Bounds(), ColorToPixel(color));
+        if (paint) {
+            paint(picture);
+        }
+        install.Write(relative, EncodeBitmapFile(picture));
+        UseLayer();
     }
 
     static std::string HeaderPath(std::string folder) {
