@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         FileLayerFixture::SetUp();
         g_strAppPath = Files().AppPath();
+        g_bDirectDraw = true;  // pictures on surfaces, hit tests by rectangles
         SetProgramEndHandler([](const std::string& message) { throw ProgramEnded(message); });
     }
     void TearDown() override {
@@ -48,6 +49,7 @@ protected:
         g_strAppPath.clear();
         g_strDifficulty = "Normal";
         g_bAppActive = true;
+        g_bDirectDraw = false;
         FileLayerFixture::TearDown();
     }
 
