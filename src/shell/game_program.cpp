@@ -89,6 +89,7 @@ bool GameProgram::StartGame(FrameDisplay& mainWindow) {
     Tick();
     g_LogicLayer = std::make_shared<GameLogicLayer>();
     g_LogicLayer->SetExitHandler([this] { ShutDownGame(); });
+    g_LogicLayer->SetObserver(m_observer);
     LoadGlobalPictures(tick);
     Tick();
     DeviceContext* windowDC = &mainWindow.WindowDC();

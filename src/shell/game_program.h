@@ -11,6 +11,7 @@
 namespace quibbo {
 
 class FrameDisplay;
+class LogicLayerObserver;
 
 class GameProgram {
 public:
@@ -42,6 +43,9 @@ public:
     // The program came to the front, or went behind another.
     void Activate(bool active);
 
+    // Told what the game logic layer does, from the moment it is made.
+    void SetLogicLayerObserver(LogicLayerObserver* observer) { m_observer = observer; }
+
     // Called once per progress tick of the start-up sequence.
     void SetProgressTick(std::function<void()> tick) { m_tick = std::move(tick); }
 
@@ -55,6 +59,7 @@ private:
     bool m_gameRunning = false;
     std::function<void()> m_onEnd;
     std::function<void()> m_tick;
+    LogicLayerObserver* m_observer = nullptr;
 };
 
 }  // namespace quibbo
