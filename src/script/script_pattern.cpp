@@ -1,0 +1,35 @@
+#include "script/script_pattern.h"
+
+#include "shell/vb_text.h"
+
+namespace quibbo {
+
+ScriptPattern::ScriptPattern(std::string pattern) : m_text(std::move(pattern)) {
+    const std::size_t star = m_text.find('*');
+    if (star != std::string::npos) {
+        m_hasStar = true;
+        m_starFirst = star == 0;
+        m_text.erase(star, 1);
+    }
+}
+
+bool ScriptPattern::Matches(std::string_view value) const {
+    if (!m_hasStar) {
+        return EqualsNoCase(m_text, value);
+    }
+    if (m_text.empty()) {
+        return !value.empty();  // a lone "*" takes any value but the empty one
+    }
+    const std::size_t at = FindNoCase(value, m_text);
+    if (at == kNotFound) {
+        return false;
+    }
+    // The value without the first occurrence, against the part before it (star
+    // first) or the part after it (star later): equal lengths mean the
+    // occurrence ends, or begins, the value.
+    const std::size_t rest = value.size() - m_text.size();
+    const std::size_t side = m_starFirst ? at : value.size() - at - m_text.size();
+    return side == rest;
+}
+
+}  // namespace quibbo
