@@ -22,6 +22,18 @@ bool ClosesBranch(const std::string& line) {
            ContainsNoCase(line, "else");
 }
 
+// What a node is called in a complaint about where the script ended.
+const char* OpenedAs(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Begin:
+            return "block";
+        case CommandKind::If:
+            return "conditional";
+        default:
+            return "branch";
+    }
+}
+
 // The marker for the branch that starts on `line`.
 const char* BranchMarker(const std::string& line) {
     if (ContainsNoCase(line, "elseif")) {
@@ -52,8 +64,7 @@ std::string_view CommandKindName(CommandKind kind) {
 
 bool ScriptParse::Advance(const Command& open) {
     if (cursor + 1 >= lines.size()) {
-        ReportAt(open.place, "the script ends inside the " +
-                                 std::string(CommandKindName(open.kind)) +
+        ReportAt(open.place, std::string("the script ends inside the ") + OpenedAs(open.kind) +
                                  " that starts here; what was read is kept");
         stopped = true;
         return false;
