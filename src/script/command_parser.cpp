@@ -5,6 +5,7 @@
 
 #include "script/command.h"
 #include "script/script_parse.h"
+#include "script/statement_words.h"
 #include "shell/diagnostics.h"
 #include "shell/string_functions.h"
 #include "shell/text_files.h"
@@ -17,9 +18,9 @@ void ReportAt(const ScriptPlace& place, const std::string& text) {
     ReportContentProblem(place.file ? *place.file : std::string("script"), place.number, text);
 }
 
+// "endif", "elseif" or "else" (which "elseif" holds).
 bool ClosesBranch(const std::string& line) {
-    return ContainsNoCase(line, "endif") || ContainsNoCase(line, "elseif") ||
-           ContainsNoCase(line, "else");
+    return ContainsNoCase(line, "else") || ContainsNoCase(line, "endif");
 }
 
 // What a node is called in a complaint about where the script ended.
@@ -84,8 +85,7 @@ void Command::Parse(ScriptParse& parse) {
     }
     ++parse.nesting;
     const std::string& line = parse.Line();
-    const auto words = SplitNonEmpty(line, " ");
-    const std::string first = words.empty() ? std::string() : words[0];
+    const std::string_view first = FirstTwoWords(line).first;
     if (parse.context.find("bool") != std::string::npos) {
         ParseBranch(parse);
     } else if (EqualsNoCase(first, "begin")) {

@@ -20,16 +20,14 @@ bool ScriptPattern::Matches(std::string_view value) const {
     if (m_text.empty()) {
         return !value.empty();  // a lone "*" takes any value but the empty one
     }
-    const std::size_t at = FindNoCase(value, m_text);
-    if (at == kNotFound) {
-        return false;
-    }
     // The value without the first occurrence, against the part before it (star
-    // first) or the part after it (star later): equal lengths mean the
-    // occurrence ends, or begins, the value.
-    const std::size_t rest = value.size() - m_text.size();
-    const std::size_t side = m_starFirst ? at : value.size() - at - m_text.size();
-    return side == rest;
+    // first) or the part after it (star later): equal lengths mean that the
+    // first occurrence ends, or begins, the value.
+    if (!m_starFirst) {
+        return StartsWithNoCase(value, m_text);
+    }
+    return EndsWithNoCase(value, m_text) &&
+           FindNoCase(value, m_text) == value.size() - m_text.size();
 }
 
 }  // namespace quibbo
