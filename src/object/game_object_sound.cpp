@@ -1,24 +1,51 @@
-// The object's sounds.
+// The object's sounds: its sound file, and switching sounds with its states.
 
 #include "object/game_object.h"
+#include "object/sound_file.h"
+#include "object/sound_state.h"
 
 namespace quibbo {
+namespace {
 
-void GameObject::ReadSoundFile(const std::string&) {}
+bool IsNothing(const std::string& text) {
+    return EqualsNoCase(text, "nothing");
+}
+
+}  // namespace
+
+void GameObject::ReadSoundFile(const std::string& path) {
+    LoadSoundFile(
+        path, m_ObjectName, [this](const std::string& p) { return LoadCurrentDirectory(p); },
+        m_ptrDShowObj, m_cSoundStates);
+}
 
 void GameObject::SwitchSound(const std::string& soundState) {
     if (EqualsNoCase(soundState, "unchanged")) {
         return;
     }
-    if (!EqualsNoCase(soundState, "nothing") && m_cSoundStates.Contains(soundState)) {
+    if (!IsNothing(m_strPrevSoundState)) {
+        if (const auto previous = m_cSoundStates.Get(m_strPrevSoundState)) {
+            previous->StopSound();
+        }
+    }
+    if (IsNothing(soundState)) {
+        return;
+    }
+    if (const auto next = m_cSoundStates.Get(soundState)) {
+        next->PlaySound();
         m_strCurrSoundState = soundState;
     }
 }
 
-void GameObject::StopCurrentSound() {}
+void GameObject::StopCurrentSound() {
+    if (const auto current = m_cSoundStates.Get(m_strCurrSoundState)) {
+        current->StopSound();
+    }
+}
 
 bool GameObject::CurrentSoundStillPlaying() {
-    return true;
+    const auto current = m_cSoundStates.Get(m_strCurrSoundState);
+    return current && current->IsPlaying();
 }
 
 }  // namespace quibbo

@@ -14,13 +14,17 @@ void PlatformServices::Install(TimerService& timers, ShellService& shell) {
 void PlatformServices::InstallHeadless() {
     m_virtualClock = std::make_unique<VirtualClock>();
     m_headlessShell = std::make_unique<HeadlessShell>();
+    m_silentAudio = std::make_unique<SilentAudioDevice>();
     m_random.SetBaseSeed(1);
     Install(*m_virtualClock, *m_headlessShell);
+    InstallAudio(*m_silentAudio);
 }
 
 PlatformServices& Platform() {
-    static PlatformServices services;
-    return services;
+    // Never destroyed: players held by global registries may still stop their
+    // sounds while the program's statics are torn down.
+    static PlatformServices* services = new PlatformServices;
+    return *services;
 }
 
 }  // namespace quibbo

@@ -1,12 +1,14 @@
 #pragma once
 // The platform services the engine runs on. Until the program installs the
-// desktop ones, the headless twins serve: a virtual clock and a recording shell,
-// so every subsystem runs in tests without a display.
+// desktop ones, the headless twins serve: a virtual clock, a recording shell and
+// the silent audio device, so every subsystem runs in tests without a display.
 
 #include <memory>
 
+#include "platform/audio_service.h"
 #include "platform/headless_shell.h"
 #include "platform/shell_service.h"
+#include "platform/silent_audio_device.h"
 #include "platform/timer_service.h"
 #include "platform/vb_random.h"
 #include "platform/virtual_clock.h"
@@ -19,28 +21,34 @@ public:
 
     TimerService& timers() { return *m_timers; }
     ShellService& shell() { return *m_shell; }
+    AudioService& audio() { return *m_audio; }
     VbRandom& random() { return m_random; }
 
     // The services stay owned by the caller and must outlive their use here.
     void Install(TimerService& timers, ShellService& shell);
+    // Players made before keep the device they were made on.
+    void InstallAudio(AudioService& audio) { m_audio = &audio; }
     void InstallHeadless();
 
     // The headless twins, for tests and the replay harness.
     VirtualClock& virtualClock() { return *m_virtualClock; }
     HeadlessShell& headlessShell() { return *m_headlessShell; }
+    SilentAudioDevice& silentAudio() { return *m_silentAudio; }
 
 private:
     std::unique_ptr<VirtualClock> m_virtualClock;
     std::unique_ptr<HeadlessShell> m_headlessShell;
+    std::unique_ptr<SilentAudioDevice> m_silentAudio;
     TimerService* m_timers = nullptr;
     ShellService* m_shell = nullptr;
+    AudioService* m_audio = nullptr;
     VbRandom m_random;
 };
 
 PlatformServices& Platform();
 
-// For tests: fresh headless services (clock at 0, empty shell record, seed 1)
-// for the life of the scope.
+// For tests: fresh headless services (clock at 0, empty shell record, a silent
+// audio device with an empty cache, seed 1) for the life of the scope.
 class ScopedHeadlessPlatform {
 public:
     ScopedHeadlessPlatform() { Platform().InstallHeadless(); }
@@ -50,6 +58,7 @@ public:
 
     VirtualClock& clock() { return Platform().virtualClock(); }
     HeadlessShell& shell() { return Platform().headlessShell(); }
+    SilentAudioDevice& audio() { return Platform().silentAudio(); }
 };
 
 }  // namespace quibbo

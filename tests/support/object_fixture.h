@@ -19,12 +19,12 @@ namespace quibbo::testing {
 
 struct ObjectFiles {
     std::string type = "button";
-    std::string name;
-    std::string states;      // the state file; empty for "nothing"
-    std::string animation;   // the animation file; empty for "nothing"
-    std::string frames;      // frames.txt beside it
-    std::string children;    // the children file; empty for "nothing"
-    std::string preferences;
+    std::string name{};
+    std::string states{};      // the state file; empty for "nothing"
+    std::string animation{};   // the animation file; empty for "nothing"
+    std::string frames{};      // frames.txt beside it
+    std::string children{};    // the children file; empty for "nothing"
+    std::string preferences{};
 };
 
 struct ProgramEnded : std::runtime_error {
