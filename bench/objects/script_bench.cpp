@@ -1,5 +1,8 @@
 // Scripts: parsing many script files, and running one large script against
 // many actions (the work every mouse action costs every object it passes).
+// Instructions per action: run BM_ExecuteTwentyBranchScript under
+// `valgrind --tool=callgrind --toggle-collect='*ExecuteForEveryAction*'` with
+// `--benchmark_min_time=0.01` (one iteration) and divide by 10,000.
 
 #include <benchmark/benchmark.h>
 
@@ -156,8 +159,7 @@ void BM_ReadAndParseFiftyLineScriptFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndParseFiftyLineScriptFiles)->Unit(benchmark::kMillisecond);
 
-// Kept out of line so that callgrind can count its instructions alone
-// (--toggle-collect=*ExecuteForEveryAction*).
+// Kept out of line so that callgrind can count its instructions alone.
 [[gnu::noinline]] void ExecuteForEveryAction(const ScriptState& script,
                                              const std::vector<std::string>& actions,
                                              IGameObject& object) {
@@ -186,5 +188,3 @@ BENCHMARK(BM_ExecuteTwentyBranchScript)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quibbo
-
-BENCHMARK_MAIN();

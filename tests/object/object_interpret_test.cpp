@@ -17,7 +17,7 @@ protected:
                                                        {"better2", "nothing"},
                                                        {"better3", "nothing"},
                                                        {"hover-highlight", "nothing"}})});
-        WriteObject("Tray", {.type = "menu",
+        WriteObject("Tray", {.type = "button",
                              .name = "tray",
                              .states = States({{"default", "nothing"}}),
                              .children = "<CurrentDirectory>\\Scalpel\\header.txt visible_off"});

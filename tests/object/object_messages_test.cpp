@@ -8,7 +8,8 @@
 namespace quibbo {
 namespace {
 
-// A room at (10, 0) holding a doll, two tools (saw, drill) and a kid with a
+// A room (a plain object: screens keep some messages from their inner
+// object) at (10, 0) holding a doll, two tools (saw, drill) and a kid with a
 // script of its own; a global doctor. Scripts report what they heard by
 // sending it up, so the log at the top sees every script that ran.
 class ObjectMessagesTest : public testing::ScriptFixture {
@@ -33,7 +34,7 @@ protected:
         WriteText("Info/Room/wave.txt", "begin\nmtp waved_<objectname>\nend");
         WriteText("Info/Room/bye.txt", "begin\nmtp release\nmtp after_<objectname>\nend");
         WriteScriptedObject("Room",
-                            {.type = "hall",
+                            {.type = "button",
                              .name = "room",
                              .states = States({{"default", "heard"}, {"open", "nothing"}}),
                              .children = "<CurrentDirectory>\\Doll\\header.txt\n"
