@@ -12,6 +12,7 @@ packages=(
     fonts-liberation2
     xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev
 )
 
 missing=()

@@ -4,6 +4,8 @@ namespace quibbo {
 
 std::string g_strAppPath;
 bool g_bDirectDraw = true;
+bool g_bFullScreen = true;
+Int16 g_nColorDepth = 32;
 std::string g_strDifficulty = "Normal";
 bool g_bPersonalized = false;
 bool g_bSafeMode = false;

@@ -10,11 +10,17 @@ namespace quibbo {
 
 // The program's title, on every message box it shows.
 inline constexpr const char* kProgramTitle = "Quibbo";
+// Where players write for help; named in the graphics set-up messages.
+inline constexpr const char* kSupportEmail = "help@quibbo.example";
 
 // The install folder, without a trailing separator; every content path is this
 // folder followed by a path that begins with a backslash.
 extern std::string g_strAppPath;
 extern bool g_bDirectDraw;
+// The frame is shown full screen (the drawing mode with surfaces).
+extern bool g_bFullScreen;
+// 32 or 16: the colour depth the player asked for.
+extern Int16 g_nColorDepth;
 extern std::string g_strDifficulty;
 extern bool g_bPersonalized;
 extern bool g_bSafeMode;

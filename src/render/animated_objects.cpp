@@ -1,0 +1,45 @@
+#include "render/animated_objects.h"
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "shell/global_variables.h"
+
+namespace quibbo {
+
+AnimatedObjectList g_cAnimatedObjects;
+
+std::string AnimationTimerKey(TimerId id) {
+    return std::to_string(id);
+}
+
+TimerId StartAnimationTimer(int intervalMs) {
+    // The id is only known once the timer exists; the callback reads it from here.
+    auto id = std::make_shared<TimerId>(0);
+    *id = Platform().timers().SetTimer(intervalMs, [id] { AnimationTimerProc(*id); });
+    return *id;
+}
+
+void StopAnimationTimer(TimerId id) {
+    Platform().timers().KillTimer(id);
+    g_cAnimatedObjects.Remove(AnimationTimerKey(id));
+}
+
+bool AddAnimatedObject(const std::shared_ptr<AnimatedObject>& object) {
+    return g_cAnimatedObjects.Add(AnimationTimerKey(object->TimerID()), object);
+}
+
+void AnimationTimerProc(TimerId id) {
+    if (!g_bAppActive) {
+        return;
+    }
+    // An update may start or stop animations, changing the registry under us.
+    for (const auto& weak : g_cAnimatedObjects.Items()) {
+        const auto object = weak.lock();
+        if (object && object->TimerID() == id) {
+            object->UpdateAnimationState();
+        }
+    }
+}
+
+}  // namespace quibbo
