@@ -12,6 +12,7 @@
 #include "object/i_game_object.h"
 #include "object/obj_state.h"
 #include "object/region.h"
+#include "render/animated_objects.h"
 
 namespace quibbo {
 
@@ -25,7 +26,9 @@ extern Int16 g_nLastY;
 extern Int16 g_nLastWidth;
 extern Int16 g_nLastHeight;
 
-class GameObject final : public IGameObject, public std::enable_shared_from_this<GameObject> {
+class GameObject final : public IGameObject,
+                         public AnimatedObject,
+                         public std::enable_shared_from_this<GameObject> {
 public:
     GameObject();
     ~GameObject() override;
@@ -44,6 +47,7 @@ public:
     std::int32_t CurrentTextureXCoord() override { return m_CurrentTextureXCoord; }
     void SetCurrentTextureXCoord(std::int32_t value) override { m_CurrentTextureXCoord = value; }
     std::int32_t TimerID() override { return m_TimerID; }
+    TimerId TimerID() const override { return m_TimerID; }
     void SetTimerID(std::int32_t id) override { m_TimerID = id; }
     DeviceContext* DrawingSurface() override { return m_DrawingSurface; }
     void AddAnimationState(std::shared_ptr<AnimationState> state, const std::string& key) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "object/animation_timers.h"
 #include "object/frame_offset.h"
 #include "object/game_object.h"
 #include "shell/content_reader.h"
@@ -216,7 +215,8 @@ void GameObject::SwitchAnimation(const std::string& animationState) {
     m_strCurrAnimationState = animationState;
     state->Reset();
     if (state->GetNumFrames() >= 2) {
-        m_TimerID = StartAnimationTimer(state->Interval, shared_from_this());
+        m_TimerID = StartAnimationTimer(state->Interval);
+        AddAnimatedObject(shared_from_this());
     }
     UpdateAnimationState();
 }

@@ -26,7 +26,13 @@ void StopAnimationTimer(TimerId id) {
 }
 
 bool AddAnimatedObject(const std::shared_ptr<AnimatedObject>& object) {
-    return g_cAnimatedObjects.Add(AnimationTimerKey(object->TimerID()), object);
+    const std::string key = AnimationTimerKey(object->TimerID());
+    // A live timer's id is unique, so an entry under it is left from an object
+    // that went without removing itself: the new one takes its place.
+    if (const auto* old = g_cAnimatedObjects.Find(key); old != nullptr && old->expired()) {
+        g_cAnimatedObjects.Remove(key);
+    }
+    return g_cAnimatedObjects.Add(key, object);
 }
 
 void AnimationTimerProc(TimerId id) {

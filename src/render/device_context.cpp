@@ -49,7 +49,7 @@ ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color) {
     return PixelToColor(pixel);
 }
 
-bool DeviceContext::FillRgn(const Region& region, const Brush& brush) {
+bool DeviceContext::FillRgn(const PolygonRegion& region, const Brush& brush) {
     if (!m_bitmap) {
         return false;
     }

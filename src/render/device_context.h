@@ -9,7 +9,7 @@
 #include "render/bitmap.h"
 #include "render/brush.h"
 #include "render/color_ref.h"
-#include "render/region.h"
+#include "render/polygon_region.h"
 
 namespace quibbo {
 
@@ -37,7 +37,7 @@ public:
     // The colour the pixel took (black or white on a monochrome picture), or CLR_INVALID.
     ColorRef SetPixel(int x, int y, ColorRef color);
     // False when nothing is selected.
-    bool FillRgn(const Region& region, const Brush& brush);
+    bool FillRgn(const PolygonRegion& region, const Brush& brush);
 
     // The pixel value `color` takes in this context's picture.
     PixelValue PixelFor(ColorRef color) const;

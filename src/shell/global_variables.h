@@ -4,14 +4,13 @@
 
 #include <string>
 
+#include "shell/maker_contacts.h"
 #include "shell/vb_math.h"
 
 namespace quibbo {
 
 // The program's title, on every message box it shows.
 inline constexpr const char* kProgramTitle = "Quibbo";
-// Where players write for help; named in the graphics set-up messages.
-inline constexpr const char* kSupportEmail = "help@quibbo.example";
 
 // The install folder, without a trailing separator; every content path is this
 // folder followed by a path that begins with a backslash.

@@ -10,8 +10,6 @@
 
 namespace quibbo {
 
-Int16 g_nColorDepth = 32;
-
 namespace {
 
 std::string FirstLine(const char* file) {

@@ -2,11 +2,9 @@
 // The one-line settings files in the install folder (the player's copy of it):
 // personalisation, difficulty, colour depth, safe mode, and the age question.
 
-#include "shell/vb_math.h"
+#include "shell/global_variables.h"
 
 namespace quibbo {
-
-extern Int16 g_nColorDepth;
 
 // What the launcher reads when it loads: Personalize.txt, DifficultyLevel.txt,
 // GraphicsMode.txt, and GameMode.txt (made with "Normal" when missing).

@@ -16,9 +16,11 @@ namespace quibbo {
 namespace {
 
 const std::string kWarning =
-    "Warning: Could not initialize DirectX. Trying to initialize in normal window mode. Contact "
-    "help@quibbo.example if it does not work properly.";
-const std::string kError = "Could not initialize graphics. E-mail help@quibbo.example for help.";
+    std::string("Warning: Could not initialize DirectX. Trying to initialize in normal window "
+                "mode. Contact ") +
+    kSupportEmail + " if it does not work properly.";
+const std::string kError =
+    std::string("Could not initialize graphics. E-mail ") + kSupportEmail + " for help.";
 
 class GraphicsSetUp : public ::testing::Test {
 protected:
