@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio_file_writer.h"
 #include "support/script_fixture.h"
 
 namespace quibbo {
@@ -98,6 +99,28 @@ TEST_F(ObjectInterpretTest, StatementsChangeStatesAndSendMessages) {
     EXPECT_TRUE(log->messages.empty());
     EXPECT_EQ(scalpel->CurrentState(), "better2");
     EXPECT_TRUE(DiagnosedAbout("object scalpeltool: the statement \"change\" has no argument"));
+}
+
+TEST_F(ObjectInterpretTest, RunsoundPlaysTheNamedSoundState) {
+    std::string error;
+    ASSERT_TRUE(WriteAudioFile((install.path() / "Info/Tray/Scalpel/creak.wma").string(),
+                               MakeTone(0.1, 440.0), AudioFileKind::WmaV2, error))
+        << error;
+    NameInDataFile("Tray/Scalpel", 3, "sounds.txt",
+                   "creak\n<CurrentDirectory>\\creak.wav\nnoloop\n");
+    std::vector<std::string> played;
+    platform.audio().SetListener([&](const AudioEvent& event) {
+        if (event.kind == AudioEvent::Kind::Play) {
+            played.push_back(event.path);
+        }
+    });
+    const auto withSound = Create("Tray/Scalpel");
+    Interpret(withSound, "runsound missing");
+    EXPECT_TRUE(played.empty());
+    Interpret(withSound, "runsound creak");
+    platform.audio().SetListener(nullptr);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_NE(played[0].find("creak.wma"), std::string::npos) << played[0];
 }
 
 TEST_F(ObjectInterpretTest, AShowtypeStatementIsAMessageToTheObjectItself) {

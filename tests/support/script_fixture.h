@@ -50,15 +50,21 @@ protected:
     void WriteScriptedObject(const std::string& folder, const ObjectFiles& files,
                              const std::string& scripts) {
         WriteObject(folder, files);
+        NameInDataFile(folder, 4, "scripts.txt", scripts);
+    }
+
+    // Makes line `number` of an object's data file name `file` beside it, holding `text`.
+    void NameInDataFile(const std::string& folder, int number, const std::string& file,
+                        const std::string& text) {
         const std::string dir = "Info/" + folder + "/";
         std::string data = install.Read(dir + "data.txt");
-        std::size_t line4 = 0;
-        for (int i = 0; i < 3; ++i) {
-            line4 = data.find("\r\n", line4) + 2;
+        std::size_t line = 0;
+        for (int i = 1; i < number; ++i) {
+            line = data.find("\r\n", line) + 2;
         }
-        data.replace(line4, data.find("\r\n", line4) - line4, "<CurrentDirectory>\\scripts.txt");
+        data.replace(line, data.find("\r\n", line) - line, "<CurrentDirectory>\\" + file);
         install.Write(dir + "data.txt", data);
-        install.Write(dir + "scripts.txt", Lines(scripts));
+        install.Write(dir + file, Lines(text));
         UseLayer();
     }
 
