@@ -1,20 +1,32 @@
 // quibbo [TITLE_DIR] [--data DIR]: plays one game title.
 
 #include <QApplication>
-#include <QLabel>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "platform/openal_audio_device.h"
 #include "platform/platform.h"
+#include "platform/qt_frame_window.h"
+#include "platform/qt_picture_window.h"
 #include "platform/qt_shell.h"
 #include "platform/qt_timer_service.h"
+#include "render/surface.h"
 #include "shell/file_layer.h"
+#include "shell/game_program.h"
 #include "shell/global_variables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// How long the start-up character stands alone before the game starts; the
+// launcher will take this moment over.
+constexpr int kStartUpPauseMs = 1500;
 
 struct Arguments {
     fs::path title;
@@ -71,14 +83,73 @@ int main(int argc, char* argv[]) {
     quibbo::QtTimerService timers;
     quibbo::QtShell shell;
     quibbo::Platform().Install(timers, shell);
+    const auto audio = quibbo::OpenAudioDevice();
+    quibbo::Platform().InstallAudio(*audio);
+    quibbo::Platform().random().SetBaseSeed(static_cast<std::uint32_t>(std::time(nullptr)));
     quibbo::InstallFileLayer(std::make_unique<quibbo::FileLayer>(arguments.title, arguments.data));
     quibbo::g_strAppPath = quibbo::Files().AppPath();
 
-    QLabel window(QString("Quibbo\n\nThe game for %1 is not here yet.")
-                      .arg(QString::fromStdString(arguments.title.filename().string())));
-    window.setAlignment(Qt::AlignCenter);
-    window.setFixedSize(800, 600);
-    window.setWindowTitle(quibbo::kProgramTitle);
-    window.show();
-    return QApplication::exec();
+    const std::string key = arguments.title.filename().string();
+    if (!shell.ClaimSingleInstance(key.empty() ? "title" : key)) {
+        shell.ShowMessageBox("Another version of Quibbo is already running", quibbo::kProgramTitle,
+                             quibbo::MessageBoxButtons::Ok, quibbo::MessageBoxIcon::None);
+        return 1;
+    }
+
+    quibbo::GameProgram program;
+    quibbo::QtPictureWindow startUpWindow;
+    quibbo::QtFrameWindow mainWindow;
+    mainWindow.setWindowTitle("Zarnok");
+    shell.SetParentWindow(&mainWindow);
+
+    program.SetEndHandler([] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
+    mainWindow.SetMouseListener([&program](quibbo::MouseAction action, quibbo::Point at) {
+        switch (action) {
+            case quibbo::MouseAction::Down:
+                program.MouseDown(at.x, at.y);
+                break;
+            case quibbo::MouseAction::Move:
+                program.MouseMove(at.x, at.y);
+                break;
+            case quibbo::MouseAction::Up:
+                program.MouseUp();
+                break;
+        }
+    });
+    mainWindow.SetKeyListener([&program](int code) { program.KeyPress(code); });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged,
+                     [&program](Qt::ApplicationState state) {
+                         if (program.GameRunning()) {
+                             program.Activate(state == Qt::ApplicationActive);
+                         }
+                     });
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&program] {
+        program.ShutDownGame();
+    });
+
+    program.startUpWindow().SetRedrawListener([&] {
+        startUpWindow.ShowPicture(*program.startUpWindow().Picture());
+    });
+    program.OpenStartUpWindow();
+    startUpWindow.show();
+
+    QProgressDialog progress("Loading the game...", QString(), 0, 0);
+    progress.setWindowTitle(quibbo::kProgramTitle);
+    progress.setMinimumDuration(0);
+    program.SetProgressTick([&progress] {
+        progress.setValue(progress.value() + 1);
+        QCoreApplication::processEvents();
+    });
+    QTimer::singleShot(kStartUpPauseMs, [&] {
+        startUpWindow.hide();
+        progress.show();
+        progress.setMaximum(0);
+        program.PlayGame(mainWindow);
+        progress.hide();
+    });
+    const int status = QApplication::exec();
+    if (program.GameRunning()) {
+        program.ShutDownGame();
+    }
+    return status;
 }

@@ -2,6 +2,12 @@
 
 #include "flow/global_objects.h"
 #include "object/sound_state.h"
+#include "render/animated_objects.h"
+#include "render/bitmap.h"
+#include "render/device_context.h"
+#include "render/draw_frame.h"
+#include "render/frame_size.h"
+#include "render/frame_timer.h"
 #include "platform/platform.h"
 #include "shell/content_reader.h"
 #include "shell/global_variables.h"
@@ -39,6 +45,9 @@ void GameLogicLayer::Initialize(DeviceContext* surface) {
     m_hWindowDC = surface;
     m_ptrScreenKeeper = std::make_unique<ScreenKeeper>();
     m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this(), surface);
+    m_hMemDC = CreateCompatibleDC(m_hWindowDC);
+    m_hMemDC->SelectObject(m_hWindowDC ? CreateCompatibleBitmap(*m_hWindowDC, kFrameWidth, kFrameHeight)
+                                       : Bitmap::MakeColor(kFrameWidth, kFrameHeight));
     ReadHelpFlags();
     m_ptrScreenKeeper->LoadGame(kSavedGameFile);
     m_bFloorDonePending = false;
@@ -70,12 +79,7 @@ void GameLogicLayer::TurnOn() {
     if (m_observer) {
         m_observer->OnCursorChanged(m_strCurrentCursor);
     }
-    const std::weak_ptr<GameLogicLayer> self = weak_from_this();
-    m_nDrawTimerID = Platform().timers().SetTimer(kFrameIntervalMs, [self] {
-        if (const auto layer = self.lock(); layer && g_bAppActive) {
-            layer->draw();
-        }
-    });
+    m_nDrawTimerID = StartFrameTimer(weak_from_this());
 }
 
 void GameLogicLayer::TurnOff() {
@@ -114,6 +118,7 @@ void GameLogicLayer::Release() {
     m_ptrPersonCursor.reset();
     StopMusic();
     m_ptrMusic.reset();
+    g_cAnimatedObjects.Clear();
     if (m_ptrScreenKeeper) {
         m_ptrScreenKeeper->Release();
         m_ptrScreenKeeper.reset();
@@ -122,6 +127,7 @@ void GameLogicLayer::Release() {
         Platform().timers().KillTimer(m_nDrawTimerID);
         m_nDrawTimerID = 0;
     }
+    m_hMemDC.reset();
 }
 
 void GameLogicLayer::MoveCursors(Int16 x, Int16 y, bool withPersonCursor) {
@@ -182,7 +188,24 @@ void GameLogicLayer::draw() {
         PlaySound();
         m_nFrameCount = 0;
     }
-    DrawLayers();
+    DrawFrame(*this);
+}
+
+void GameLogicLayer::DrawLayer(FrameLayer layer, const FrameTarget& target) {
+    const GameObjectPtr* object = &m_ptrCurrentScreen;
+    if (layer == FrameLayer::ToolTray) {
+        object = EqualsNoCase(m_strToolsState, "on") ? &m_ptrToolsScreen : nullptr;
+    } else if (layer == FrameLayer::CursorLayer) {
+        object = &m_ptrCursorsScreen;
+    }
+    if (object == nullptr || !*object) {
+        return;
+    }
+    if (target.backBuffer) {
+        (*object)->RefreshDirectXDD(*target.backBuffer, 0, 0);
+    } else if (target.memoryDC) {
+        (*object)->Refresh(*target.memoryDC, 0, 0);
+    }
 }
 
 void GameLogicLayer::ReadHelpFlags() {

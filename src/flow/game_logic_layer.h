@@ -11,6 +11,7 @@
 #include "flow/screen_keeper.h"
 #include "object/i_game_object.h"
 #include "platform/timer_service.h"
+#include "render/frame_source.h"
 
 namespace quibbo {
 
@@ -24,9 +25,9 @@ public:
 };
 
 class GameLogicLayer final : public MessageHandler,
+                             public FrameSource,
                              public std::enable_shared_from_this<GameLogicLayer> {
 public:
-    static constexpr int kFrameIntervalMs = 50;
     static constexpr Int16 kMusicRestartFrames = 3500;
     static constexpr const char* kSavedGameFile = "userdata.txt";
     static constexpr const char* kHelpFile = "\\HelpSys.txt";
@@ -47,7 +48,10 @@ public:
     void MapMouseClick(Int16 x, Int16 y, int gscreen = 0);
     void MapMouseCoords(Int16 x, Int16 y, int gscreen = 0);
     void MapMouseDrag(Int16 x, Int16 y, int gscreen = 0);
-    void draw();
+    void draw() override;
+    bool HasCurrentScreen() const override { return m_ptrCurrentScreen != nullptr; }
+    void DrawLayer(FrameLayer layer, const FrameTarget& target) override;
+    DeviceContext* MemoryDC() override { return m_hMemDC.get(); }
 
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
@@ -83,7 +87,6 @@ private:
     void MoveCursors(Int16 x, Int16 y, bool withPersonCursor);
     void StartMusic();
     void StopMusic();
-    void DrawLayers();
 
     std::unique_ptr<ScreenKeeper> m_ptrScreenKeeper;
     GameObjectPtr m_ptrCurrentScreen;
@@ -97,6 +100,7 @@ private:
     GameObjectPtr m_ptrCursorObject;
     GameObjectPtr m_ptrPersonCursor;
     DeviceContext* m_hWindowDC = nullptr;
+    std::unique_ptr<DeviceContext> m_hMemDC;  // the window mode composes its frame here
     TimerId m_nDrawTimerID = 0;
     Int16 m_nFrameCount = 0;
     bool m_bGameReset = false;

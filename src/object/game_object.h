@@ -132,6 +132,7 @@ public:
         return m_cCurrentFrames;
     }
     const std::vector<std::string>& ReturnStates() const { return m_cReturnStates; }
+    const std::shared_ptr<Surface>& PictureSurface() const { return m_ptrPictureSurface; }
     bool ActionsDisabled() const { return m_bActionsDisabled; }
     void SetActionsDisabled(bool disabled) { m_bActionsDisabled = disabled; }
     Int16 Depth() const { return m_nDepth; }

@@ -1,22 +1,154 @@
-// Drawing the object's frames and its children.
+// The object's picture, and drawing its frames and its children.
 
+#include "flow/global_pictures.h"
 #include "object/bitmap_object.h"
 #include "object/game_object.h"
+#include "platform/picture_file.h"
+#include "render/bit_blt.h"
+#include "render/device_context.h"
+#include "render/frame_size.h"
+#include "render/graphics_device.h"
+#include "render/surface.h"
+#include "shell/global_variables.h"
+#include "shell/string_functions.h"
+#include "shell/vb_text.h"
 
 namespace quibbo {
+namespace {
 
-void GameObject::LoadPicture() {}
-void GameObject::ReleasePicture() {}
+constexpr const char* kGlobalPictureWord = "globalpicture_";
+
+bool DrawsPicture(const std::string& pictureName) {
+    return !pictureName.empty() && !EqualsNoCase(pictureName, "nothing");
+}
+
+}  // namespace
+
+void GameObject::LoadPicture() {
+    if (ContainsNoCase(m_PictureName, kGlobalPictureWord)) {
+        const auto shared = FindGlobalPicture(SF_remove(m_PictureName, kGlobalPictureWord));
+        if (!shared) {
+            return;  // a name the registry does not hold: no picture
+        }
+        m_PictureName = shared->m_strObjectPicture;
+        if (g_bDirectDraw) {
+            m_ptrPictureSurface = shared->m_ptrPictureDD;
+            // The shared surface already holds the file; it needs refilling only when lost.
+            if (m_ptrPictureSurface && m_ptrPictureSurface->IsLost()) {
+                RefillPicture(*m_ptrPictureSurface, g_strAppPath + m_PictureName);
+            }
+            return;
+        }
+    }
+    if (g_bDirectDraw) {
+        m_ptrPictureSurface = LoadKeyedPicture(g_strAppPath + m_PictureName);
+        return;
+    }
+    if (const auto bitmap = LoadImageA(g_strAppPath + m_PictureName)) {
+        m_PictureHandle = CreateCompatibleDC(m_DrawingSurface);
+        m_PictureHandle->SelectObject(bitmap);
+    }
+}
+
+void GameObject::ReleasePicture() {
+    m_PictureHandle.reset();
+    m_ptrPictureSurface.reset();
+}
+
 bool GameObject::HasPicture() const {
-    return !m_bNoPicture && !m_PictureName.empty();
+    return g_bDirectDraw ? m_ptrPictureSurface != nullptr : m_PictureHandle != nullptr;
 }
-bool GameObject::PicturePixelIsTransparent(std::int32_t, std::int32_t) {
-    return false;
+
+bool GameObject::PicturePixelIsTransparent(std::int32_t x, std::int32_t y) {
+    // The full-screen mode keeps pictures on surfaces and tests by rectangles alone.
+    if (g_bDirectDraw || !m_PictureHandle) {
+        return false;
+    }
+    return m_PictureHandle->GetPixel(x, y) == kTransparentColor;
 }
-void GameObject::Refresh(DeviceContext&, Int16, Int16) {}
-void GameObject::RefreshDirectXDD(Surface&, Int16, Int16) {}
-std::unique_ptr<BitmapObject> GameObject::GetFrameAsObject(const std::string&) {
-    return nullptr;
+
+void GameObject::RefreshDirectXDD(Surface& surface, Int16 offsetX, Int16 offsetY) {
+    if (!m_Visible) {
+        return;
+    }
+    if (DrawsPicture(m_PictureName) && m_ptrPictureSurface) {
+        for (const auto& frame : m_cCurrentFrames) {
+            Rect dest{ApplyScreenOffset(m_xpos, frame->ScreenX) + offsetX,
+                      ApplyScreenOffset(m_ypos, frame->ScreenY) + offsetY, 0, 0};
+            dest.right = dest.left + frame->width;
+            dest.bottom = dest.top + frame->height;
+            Rect source{frame->textureX, frame->textureY, frame->textureX + frame->width,
+                        frame->textureY + frame->height};
+            // Cut to the frame; the source's edges move by as much.
+            if (dest.left < 0) {
+                source.left -= dest.left;
+                dest.left = 0;
+            }
+            if (dest.right > kFrameWidth) {
+                source.right -= dest.right - kFrameWidth;
+                dest.right = kFrameWidth;
+            }
+            if (dest.top < 0) {
+                source.top -= dest.top;
+                dest.top = 0;
+            }
+            if (dest.bottom > kFrameHeight) {
+                source.bottom -= dest.bottom - kFrameHeight;
+                dest.bottom = kFrameHeight;
+            }
+            if (frame->IsVirt) {
+                source = {0, 0, 1, 1};  // one pixel stretched over the frame
+            }
+            const BltResult result =
+                surface.Blt(dest, *m_ptrPictureSurface, source, DDBLT_KEYSRC | DDBLT_WAIT);
+            if (result == BltResult::DDERR_SURFACELOST) {
+                RefillPicture(*m_ptrPictureSurface, g_strAppPath + m_PictureName);
+            }
+        }
+    }
+    for (const auto& child : m_Children.Items()) {
+        if (child->Visible()) {
+            child->RefreshDirectXDD(surface, m_xpos, m_ypos);
+        }
+    }
+}
+
+void GameObject::Refresh(DeviceContext& surface, Int16 offsetX, Int16 offsetY) {
+    if (!m_Visible) {
+        return;
+    }
+    if (DrawsPicture(m_PictureName) && m_PictureHandle) {
+        for (const auto& frame : m_cCurrentFrames) {
+            BitBlt(surface, ApplyScreenOffset(m_xpos, frame->ScreenX) + offsetX,
+                   ApplyScreenOffset(m_ypos, frame->ScreenY) + offsetY, frame->width,
+                   frame->height, *m_PictureHandle, frame->textureX, frame->textureY,
+                   RasterOp::SRCCOPY);
+        }
+    }
+    for (const auto& child : m_Children.Items()) {
+        if (child->Visible()) {
+            child->Refresh(surface, m_xpos, m_ypos);
+        }
+    }
+}
+
+std::unique_ptr<BitmapObject> GameObject::GetFrameAsObject(const std::string& framename) {
+    const auto frame = QueryFrameState(framename);
+    if (!frame) {
+        return nullptr;
+    }
+    auto bitmap = std::make_unique<BitmapObject>();
+    if (m_PictureHandle) {
+        bitmap->GenerateBitmap(*m_PictureHandle, frame->width, frame->height, frame->textureX,
+                               frame->textureY);
+    } else if (m_ptrPictureSurface) {
+        // The full-screen mode keeps no device context: copy from the surface.
+        bitmap->GenerateBitmap(*m_ptrPictureSurface, frame->width, frame->height,
+                               frame->textureX, frame->textureY);
+    } else {
+        return nullptr;
+    }
+    return bitmap;
 }
 
 }  // namespace quibbo

@@ -9,6 +9,7 @@
 
 #include "platform/picture_check.h"
 #include "shell/diagnostics.h"
+#include "shell/atomic_file.h"
 #include "shell/file_layer.h"
 
 namespace quibbo {
@@ -136,6 +137,26 @@ std::string EncodeBitmapFile(const Surface& surface) {
 
 bool SavePictureFile(std::string_view path, const Surface& surface) {
     return Files().WriteFile(path, EncodeBitmapFile(surface));
+}
+
+bool SavePngFile(const std::filesystem::path& hostPath, const Surface& surface) {
+    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y) {
+        auto* to = reinterpret_cast<PixelValue*>(image.scanLine(y));
+        const PixelValue* from = surface.Row(y);
+        for (int x = 0; x < surface.width(); ++x) {
+            to[x] = from[x] | 0xFF000000u;  // opaque
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        ReportProblem("cannot encode a PNG picture for " + hostPath.string());
+        return false;
+    }
+    return WriteFileAtomically(
+        hostPath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace quibbo

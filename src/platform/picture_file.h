@@ -3,6 +3,7 @@
 // A missing, damaged or unreadable file gives no picture and one diagnostic
 // naming it; nothing here ever stops the game.
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::shared_ptr<Bitmap> LoadImageA(std::string_view path);
 
 // Writes the surface as a 24-bit Windows bitmap, replacing the file atomically.
 bool SavePictureFile(std::string_view path, const Surface& surface);
+// A PNG file of the surface at a host path, for screenshots (not game files).
+bool SavePngFile(const std::filesystem::path& hostPath, const Surface& surface);
 // The bytes of that file.
 std::string EncodeBitmapFile(const Surface& surface);
 

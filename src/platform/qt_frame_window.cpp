@@ -29,6 +29,8 @@ bool QtFrameWindow::Open(Presentation presentation, int bitsPerPixel) {
         return false;
     }
     if (presentation == Presentation::FullScreen) {
+        // Without a window manager full screen is only a wish: cover the screen ourselves.
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
         showFullScreen();
     } else {
         setFixedSize(kFrameWidth, kFrameHeight);

@@ -3,7 +3,7 @@
 namespace quibbo {
 
 std::string g_strAppPath;
-bool g_bDirectDraw = true;
+bool g_bDirectDraw = false;  // until the graphics are set up
 bool g_bFullScreen = true;
 Int16 g_nColorDepth = 32;
 std::string g_strDifficulty = "Normal";

@@ -14,6 +14,7 @@ class ObjectHitTest : public testing::ObjectFixture {
 protected:
     void SetUp() override {
         ObjectFixture::SetUp();
+        WritePicture("Info/Obj/pic.bmp", 40, 30, RGB(10, 120, 40));
         install.Write("Info/Obj/left.txt", Lines("head\n0\n0\n20\n20\nhat\n10\n0\n30\n10"));
         install.Write("Info/Obj/right.txt", Lines("belly\n0\n0\n40\n30"));
         WriteObject("Obj/Child", {.name = "kid", .states = "default\nnothing\nnothing\nnothing\n\n",

@@ -24,10 +24,12 @@ const std::string kError =
 
 class GraphicsSetUp : public ::testing::Test {
 protected:
+    // The start-up sequence asks for the full-screen mode before setting up.
+    GraphicsSetUp() { g_bDirectDraw = true; }
     ~GraphicsSetUp() override {
         ReleaseGraphics();
         g_FrameWindow = nullptr;
-        g_bDirectDraw = true;
+        g_bDirectDraw = false;
         g_bFullScreen = true;
         g_nColorDepth = 32;
     }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "flow/global_objects.h"
 #include "flow/object_factory.h"
+#include "platform/picture_file.h"
+#include "render/color_ref.h"
+#include "render/surface.h"
 #include "shell/global_variables.h"
 #include "shell/program_exit.h"
 #include "support/file_layer_fixture.h"
@@ -36,6 +40,7 @@ protected:
     void SetUp() override {
         FileLayerFixture::SetUp();
         g_strAppPath = Files().AppPath();
+        g_bDirectDraw = true;  // pictures on surfaces, hit tests by rectangles
         SetProgramEndHandler([](const std::string& message) { throw ProgramEnded(message); });
     }
     void TearDown() override {
@@ -44,6 +49,7 @@ protected:
         g_strAppPath.clear();
         g_strDifficulty = "Normal";
         g_bAppActive = true;
+        g_bDirectDraw = false;
         FileLayerFixture::TearDown();
     }
 
@@ -84,6 +90,18 @@ protected:
             }
         }
         UseLayer();  // the install folder changed behind the file layer's cached listings
+    }
+
+    // A bitmap file of one colour; `paint` may draw on it first.
+    void WritePicture(const std::string& relative, int width, int height, ColorRef color,
+                      const std::function<void(Surface&)>& paint = nullptr) {
+        Surface picture(width, height);
+        picture.BltColorFill(picture.Bounds(), ColorToPixel(color));
+        if (paint) {
+            paint(picture);
+        }
+        install.Write(relative, EncodeBitmapFile(picture));
+        UseLayer();
     }
 
     static std::string HeaderPath(std::string folder) {

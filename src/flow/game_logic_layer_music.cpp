@@ -1,4 +1,4 @@
-// The logic layer's background music and frame drawing.
+// The logic layer's background music.
 
 #include "flow/game_logic_layer.h"
 #include "object/sound_state.h"
@@ -34,7 +34,5 @@ void GameLogicLayer::PauseSound() {
         m_ptrMusic->Pause();
     }
 }
-
-void GameLogicLayer::DrawLayers() {}
 
 }  // namespace quibbo

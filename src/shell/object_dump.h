@@ -1,0 +1,13 @@
+#pragma once
+// The object trees as text, one object a line, indented two spaces per depth:
+// "name type state x y visible" ("-" for an object without a state).
+
+#include <string>
+
+#include "object/i_game_object.h"
+
+namespace quibbo {
+
+std::string DumpObjectTree(IGameObject& root);
+
+}  // namespace quibbo
