@@ -138,12 +138,6 @@ public:
     Int16 Depth() const { return m_nDepth; }
     KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() { return m_cScriptStates; }
     KeyedList<std::shared_ptr<SoundState>>& SoundStates() { return m_cSoundStates; }
-    // The surface the picture is held on in the drawing mode with surfaces;
-    // none in the other mode or without a picture.
-    const std::shared_ptr<Surface>& PictureSurface() const { return m_ptrPictureSurface; }
-    void SetPictureSurface(std::shared_ptr<Surface> surface) {
-        m_ptrPictureSurface = std::move(surface);
-    }
 
     // How deep children files may nest before loading stops (a children file
     // that names its own object would otherwise never end).

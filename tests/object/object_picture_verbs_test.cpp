@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "object/game_object_picture_verbs.h"
 #include "render/rect.h"
 #include "render/surface.h"
 #include "support/script_fixture.h"
-#include "support/surface_helpers.h"
 
 namespace quibbo {
 namespace {
 
 constexpr PixelValue kGrey = 0x00C8C8C8;
 constexpr PixelValue kBlue = 0x000000FF;
-constexpr PixelValue kGreenHigh = 0xAB00FF00;  // with a fourth byte
-
-// A picture of 4 by 2: grey (transparent) corners, coloured middle.
-std::shared_ptr<Surface> SmallPicture() {
-    return testing::PaintedSurface({"gbhg", "gbbg"}, "gbh", {kGrey, kBlue, kGreenHigh});
-}
+constexpr PixelValue kGreen = 0x0000FF00;
 
 std::vector<PixelValue> Pixels(const Surface& surface) {
     std::vector<PixelValue> pixels;
@@ -28,32 +24,49 @@ std::vector<PixelValue> Pixels(const Surface& surface) {
     return pixels;
 }
 
-// A tray holding two tools and a frame; each with a small picture of its own.
+// A tray holding two tools and a frame, each showing a picture of 4 by 2 with
+// grey (transparent) corners through a frame of 10 by 5: objects may be
+// larger than their pictures.
 class ObjectPictureVerbsTest : public testing::ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        const std::string states = States({{"default", "nothing"}});
-        WriteObject("Tray/Saw", {.type = "tool", .name = "saw", .states = states});
-        WriteObject("Tray/Drill", {.type = "tool", .name = "drill", .states = states});
-        WriteObject("Tray/Frame", {.name = "frame", .states = states});
+        WritePicture("Info/small.bmp", 4, 2, RGB(200, 200, 200), [](Surface& picture) {
+            for (const auto& [x, y, value] :
+                 {std::tuple{1, 0, kBlue}, {2, 0, kGreen}, {1, 1, kBlue}, {2, 1, kBlue}}) {
+                picture.MutableRow(y)[x] = value;
+            }
+        });
+        WriteObject("Tray/Saw", Sprite("tool", "saw"));
+        WriteObject("Tray/Drill", Sprite("tool", "drill"));
+        WriteObject("Tray/Frame", Sprite("button", "frame"));
         WriteObject("Tray", {.name = "tray",
-                             .states = states,
+                             .states = States({{"default", "nothing"}}),
                              .children = "<CurrentDirectory>\\Saw\\header.txt\n"
                                          "<CurrentDirectory>\\Drill\\header.txt\n"
                                          "<CurrentDirectory>\\Frame\\header.txt"});
         tray = Create("Tray");
         tray->SetParent(log);
-        for (const char* name : {"saw", "drill", "frame"}) {
-            Inner(tray->Children().Get(name)).SetPictureSurface(SmallPicture());
-        }
+        tray->TurnOn();
+        // A fourth byte that recolouring must leave as it is.
+        PictureOf("saw").MutableRow(0)[2] |= 0xAB000000;
     }
     void TearDown() override {
         SetCanvasCopier(nullptr);
         ScriptFixture::TearDown();
     }
 
-    const Surface& PictureOf(const char* name) {
+    static testing::ObjectFiles Sprite(const std::string& type, const std::string& name) {
+        return {.type = type,
+                .name = name,
+                .states = "default\nnothing\nshow\nnothing\n\n",
+                .animation =
+                    "\\Info\\small.bmp\n<CurrentDirectory>\\frames.txt\n"
+                    "show\n100\nloop\nnothing\nf\nstatedone",
+                .frames = "f\nnothing\n-1\n-1\n0\n0\n10\n5\n"};
+    }
+
+    Surface& PictureOf(const char* name) {
         return *Inner(tray->Children().Get(name)).PictureSurface();
     }
 
@@ -61,14 +74,14 @@ protected:
 };
 
 TEST_F(ObjectPictureVerbsTest, RecolouringPaintsEveryPixelButTheTransparentGrey) {
-    // The objects are 800 by 600 (no frames): only their picture is recoloured.
+    const std::vector<PixelValue> original = Pixels(PictureOf("frame"));
     SendMessage(*tray, "totype_tool_changebitmapcolor_255_0_0", nullptr);
     const PixelValue red = 0x00FF0000;
-    const std::vector<PixelValue> recoloured = {kGrey, red, 0xABFF0000, kGrey,
-                                                kGrey, red, red,        kGrey};
-    EXPECT_EQ(Pixels(PictureOf("saw")), recoloured);
-    EXPECT_EQ(Pixels(PictureOf("drill")), recoloured);
-    EXPECT_EQ(Pixels(PictureOf("frame")), Pixels(*SmallPicture()));  // not a tool
+    EXPECT_EQ(Pixels(PictureOf("saw")),
+              (std::vector<PixelValue>{kGrey, red, 0xABFF0000, kGrey, kGrey, red, red, kGrey}));
+    EXPECT_EQ(Pixels(PictureOf("drill")),
+              (std::vector<PixelValue>{kGrey, red, red, kGrey, kGrey, red, red, kGrey}));
+    EXPECT_EQ(Pixels(PictureOf("frame")), original);  // not a tool
     EXPECT_TRUE(log->messages.empty());
 }
 
@@ -94,13 +107,12 @@ TEST_F(ObjectPictureVerbsTest, CopyingToTheCanvasCentresTheLastFrame) {
     // Two frame sets shown together; the last one is copied.
     WriteObject("Stamp", {.name = "stamp",
                           .states = "default\nnothing\nshow\nnothing\n\n",
-                          .animation = "\\Info\\Stamp\\pic.bmp\n<CurrentDirectory>\\frames.txt\n"
+                          .animation = "\\Info\\small.bmp\n<CurrentDirectory>\\frames.txt\n"
                                        "show\n100\nloop\nnothing\nf1\nf2\nstatedone",
                           .frames = "f1\nnothing\n-1\n-1\n10\n20\n40\n30\n\n"
                                     "f2\nnothing\n-1\n-1\n60\n5\n21\n11\n"});
     const auto stamp = Create("Stamp");
     stamp->TurnOn();
-    Inner(stamp).SetPictureSurface(SmallPicture());
     stamp->Setwidth(41);
     stamp->Setheight(31);
 
