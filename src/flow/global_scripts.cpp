@@ -13,15 +13,6 @@ std::shared_ptr<ScriptState> FindGlobalScriptState(const std::string& name) {
     return g_cGlobalScriptStates.Get(name);
 }
 
-namespace {
-
-// Registry paths resolve against their own directory.
-std::string ResolveRegistryPath(const std::string& path) {
-    return ResolvePathPlaceholders(ObjectDirectory(path), path);
-}
-
-}  // namespace
-
 void LoadGlobalScripts() {
     auto reader = ContentReader::Open(g_strAppPath + "\\Info\\globalscriptstates.txt");
     if (!reader) {
