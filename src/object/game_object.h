@@ -19,6 +19,13 @@ namespace quibbo {
 class ContentReader;
 class ScriptState;
 
+// Where "getcoords" leaves the position and size of the object that got it,
+// for the canvas to read.
+extern Int16 g_nLastX;
+extern Int16 g_nLastY;
+extern Int16 g_nLastWidth;
+extern Int16 g_nLastHeight;
+
 class GameObject final : public IGameObject,
                          public AnimatedObject,
                          public std::enable_shared_from_this<GameObject> {
@@ -108,6 +115,10 @@ public:
     void StartRunState(const std::string& state);
     void EndRunState();
 
+    // Runs the object's script of that name with "action" = "nothing", as the
+    // "runscript" message does; "nothing" runs no script.
+    void RunScript(const std::string& name);
+
     // The outer object that wraps this one (itself when none does).
     GameObjectPtr DerivedObject();
 
@@ -150,6 +161,10 @@ private:
     void KillAnimationTimer();
     bool CurrentSoundStillPlaying();
     void StopCurrentSound();
+
+    // Scripts and statements
+    void RunScriptWithAction(const std::string& name, const std::string& action);
+    std::string ExpandPlaceholders(std::string word);
 
     // Hit testing and drawing
     bool HasPicture() const;

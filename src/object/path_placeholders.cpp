@@ -36,4 +36,8 @@ std::string ObjectDirectory(const std::string& path) {
     return last == std::string::npos ? std::string() : relative.substr(0, last + 1);
 }
 
+std::string ResolveRegistryPath(const std::string& path) {
+    return ResolvePathPlaceholders(ObjectDirectory(path), path);
+}
+
 }  // namespace quibbo

@@ -20,4 +20,7 @@ std::string ResolvePathPlaceholders(const std::string& baseDirectory, const std:
 // folder's path removed, the rest up to and including its last backslash.
 std::string ObjectDirectory(const std::string& path);
 
+// A path from a registry file, resolved against its own directory.
+std::string ResolveRegistryPath(const std::string& path);
+
 }  // namespace quibbo

@@ -3,6 +3,7 @@
 #include "flow/game_logic_layer.h"
 #include "flow/global_objects.h"
 #include "flow/global_pictures.h"
+#include "flow/global_scripts.h"
 #include "flow/global_sound_states.h"
 #include "object/path_placeholders.h"
 #include "platform/platform.h"
@@ -26,11 +27,6 @@ void WriteCrashFlag(const char* value) {
         file->WriteLine(value);
         file->Close();
     }
-}
-
-// Resolves a registry file's path against the path's own folder.
-std::string ResolveRegistryPath(const std::string& path) {
-    return ResolvePathPlaceholders(ObjectDirectory(path), path);
 }
 
 }  // namespace
@@ -77,6 +73,7 @@ bool GameProgram::StartGame(FrameDisplay& mainWindow) {
     Files().WriteFile(g_strAppPath + "\\general.txt", "");
     g_cGlobalObjects.Clear();
     g_cGlobalSoundStates.Clear();
+    g_cGlobalScriptStates.Clear();
     g_cGlobalPictures.Clear();
     g_cAnimatedObjects.Clear();
 
@@ -90,6 +87,8 @@ bool GameProgram::StartGame(FrameDisplay& mainWindow) {
     g_LogicLayer = std::make_shared<GameLogicLayer>();
     g_LogicLayer->SetExitHandler([this] { ShutDownGame(); });
     g_LogicLayer->SetObserver(m_observer);
+    LoadGlobalScripts();
+    Tick();
     LoadGlobalPictures(tick);
     Tick();
     DeviceContext* windowDC = &mainWindow.WindowDC();
@@ -142,6 +141,7 @@ void GameProgram::ShutDownGame() {
     }
     ReleaseGlobalObjects();
     g_cGlobalSoundStates.Clear();
+    g_cGlobalScriptStates.Clear();
     g_cGlobalPictures.Clear();
     g_cAnimatedObjects.Clear();
     ReleaseGraphics();
