@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/replay_fixture.h"
 
 namespace quibbo {
 namespace {
@@ -26,61 +26,13 @@ constexpr const char* kBackButton = "40 40";
 constexpr const char* kWinButton = "400 280";
 constexpr const char* kStopButton = "500 330";
 
-struct Played {
-    std::vector<std::string> trace;
-    std::string errors;
-    int status = 0;
-
-    bool Has(const std::string& line) const {
-        for (const auto& t : trace) {
-            if (t.substr(t.find(' ') + 1) == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-    int Count(const std::string& line) const {
-        int count = 0;
-        for (const auto& t : trace) {
-            count += t.substr(t.find(' ') + 1) == line;
-        }
-        return count;
-    }
-};
-
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public testing::ReplayFixture {
 protected:
-    // Plays the script against the fixture title with the test's player folder.
-    Played Play(const std::string& script) {
-        const fs::path scriptFile = work.path() / "script.txt";
-        std::ofstream(scriptFile) << script;
-        const fs::path traceFile = work.path() / "trace.txt";
-        const fs::path errorFile = work.path() / "errors.txt";
-        const std::string command = std::string(QUIBBO_BINARY_DIR) + "/quibbo-replay " +
-                                    QUIBBO_SOURCE_DIR + "/tests/fixtures/mini " +
-                                    scriptFile.string() + " --trace " + traceFile.string() +
-                                    " --data " + data.path().string() + " 2> " +
-                                    errorFile.string();
-        Played run;
-        run.status = std::system(command.c_str());
-        std::ifstream trace(traceFile);
-        for (std::string line; std::getline(trace, line);) {
-            run.trace.push_back(line);
-        }
-        std::stringstream errors;
-        errors << std::ifstream(errorFile).rdbuf();
-        run.errors = errors.str();
-        return run;
-    }
-
-    std::string Dump() const { return work.Read("dump.txt"); }
-
-    testing::TempFolder work;
-    testing::TempFolder data;
+    testing::Played Play(const std::string& script) { return ReplayFixture::Play("tests/fixtures/mini", script); }
 };
 
 TEST_F(ReplayTest, ScreensChangeAndTheToolTrayFollowsThem) {
-    const Played run = Play(std::string("start game\nwait 100\n") +
+    const testing::Played run = Play(std::string("start game\nwait 100\n") +
                          "click " + kIntroDoor + "\nwait 100\n" +
                          "click " + kRoomDoor + "\nwait 100\n" +
                          "click " + kBackButton + "\nwait 100\n" +
@@ -101,13 +53,13 @@ TEST_F(ReplayTest, ScreensChangeAndTheToolTrayFollowsThem) {
     // Halls and rooms keep the tray; the elevator hands the hand cursor back.
     EXPECT_EQ(run.Count("msg cursor_hand"), 1);
     EXPECT_TRUE(run.Has("msg screenprevious"));
-    EXPECT_EQ(run.trace.back().substr(run.trace.back().find(' ') + 1), "exit");
+    EXPECT_EQ(run.Last(), "exit");
 }
 
 TEST_F(ReplayTest, AWonSubgameReturnsToTheHallAndTellsItsPatients) {
-    const Played run = Play(std::string("start game\nwait 100\nclick ") + kIntroDoor +
+    const testing::Played run = Play(std::string("start game\nwait 100\nclick ") + kIntroDoor +
                          "\nwait 100\nclick " + kGameDoor + "\nwait 100\nclick " + kWinButton +
-                         "\nwait 100\ndump " + (work.path() / "dump.txt").string() + "\n");
+                         "\nwait 100\ndump " + DumpPath() + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     for (const char* line : {"msg subgame_game", "screen game", "msg subgame_won",
                              "msg subgamedone", "msg cs_floor1hall1", "screen floor1hall1"}) {
@@ -117,9 +69,9 @@ TEST_F(ReplayTest, AWonSubgameReturnsToTheHallAndTellsItsPatients) {
 }
 
 TEST_F(ReplayTest, TheSavedGameAndTheHelpFlagsCarryOverToTheNextRun) {
-    const std::string dump = (work.path() / "dump.txt").string();
+    const std::string dump = DumpPath();
     const std::string toHall = std::string("start game\nwait 100\nclick ") + kIntroDoor + "\n";
-    Played first = Play(toHall + "wait 100\ndump " + dump + "\nclick " + kGameDoor +
+    testing::Played first = Play(toHall + "wait 100\ndump " + dump + "\nclick " + kGameDoor +
                      "\nwait 100\nclick " + kWinButton + "\nwait 100\nclick " + kRoomDoor +
                      "\nwait 100\nclick 350 330\nwait 100\nclose\n");
     ASSERT_EQ(first.status, 0) << first.errors;
@@ -129,7 +81,7 @@ TEST_F(ReplayTest, TheSavedGameAndTheHelpFlagsCarryOverToTheNextRun) {
     // rex was waving when the game closed: the saved game keeps where it returns to.
     EXPECT_NE(data.Read("userdata.txt").find("rex\r\ndefault\r\n"), std::string::npos);
 
-    Played second = Play(toHall + "wait 100\ndump " + dump + "\nclose\n");
+    testing::Played second = Play(toHall + "wait 100\ndump " + dump + "\nclose\n");
     ASSERT_EQ(second.status, 0) << second.errors;
     EXPECT_NE(Dump().find("  stego patient better1"), std::string::npos) << Dump();
     EXPECT_NE(Dump().find("  doctor doctor default"), std::string::npos) << Dump();
@@ -137,20 +89,20 @@ TEST_F(ReplayTest, TheSavedGameAndTheHelpFlagsCarryOverToTheNextRun) {
 
 TEST_F(ReplayTest, TheCrashFlagIsOnDuringPlayAndOffAfterTheExitDialog) {
     const std::string copy = (work.path() / "copy").string();
-    const Played run = Play(std::string("key 27\nstart game\nwait 100\ncopydata ") + copy +
+    const testing::Played run = Play(std::string("key 27\nstart game\nwait 100\ncopydata ") + copy +
                          "\nkey 65\nkey 27\nwait 100\nclick " + kStopButton + "\nwait 100\nclick 1 1\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(work.Read("copy/GameRunning.txt"), "On\r\n");
     EXPECT_EQ(data.Read("GameRunning.txt"), "Off\r\n");
     EXPECT_EQ(run.Count("msg exitondemand"), 1);  // the early Escape and the A did nothing
     EXPECT_TRUE(run.Has("msg exitgame"));
-    EXPECT_EQ(run.trace.back().substr(run.trace.back().find(' ') + 1), "exit");
+    EXPECT_EQ(run.Last(), "exit");
 }
 
 TEST_F(ReplayTest, NothingMovesInTheBackground) {
-    const std::string dump = (work.path() / "dump.txt").string();
+    const std::string dump = DumpPath();
     // The doctor's help notice is a half-second run-state.
-    const Played run = Play(std::string("start game\nwait 100\nactivate off\nclick ") + kIntroDoor +
+    const testing::Played run = Play(std::string("start game\nwait 100\nactivate off\nclick ") + kIntroDoor +
                          "\nwait 2000\ndump " + dump + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(Dump().find("doctor doctor helpmedicalbook"), std::string::npos) << Dump();
@@ -161,7 +113,7 @@ TEST_F(ReplayTest, NothingMovesInTheBackground) {
 TEST_F(ReplayTest, ABrokenSavedGameIsKeptAsideAndTheGameStarts) {
     const std::string broken = "begin\r\nbegin\r\nfloor1hall1\r\ndefault\r\n0\r\n";
     std::ofstream(data.path() / "userdata.txt", std::ios::binary) << broken;
-    const Played run = Play("start game\nwait 100\nclose\n");
+    const testing::Played run = Play("start game\nwait 100\nclose\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.Has("screen introscreen"));
     EXPECT_EQ(data.Read("userdata.txt.bad"), broken);
