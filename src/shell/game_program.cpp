@@ -106,10 +106,10 @@ bool GameProgram::CheckEssentialContent() {
         bool present;
         const char* what;
     } essentials[] = {
-        {g_LogicLayer->CurrentScreen() != nullptr, "the screen \"introscreen\""},
-        {g_LogicLayer->ToolsScreen() != nullptr, "the screen \"tools\""},
-        {g_LogicLayer->CursorsScreen() != nullptr, "the screen \"cursors\""},
-        {g_LogicLayer->CursorObject() != nullptr, "the global object \"handcursor\""},
+        {g_LogicLayer->CurrentScreen() != nullptr, "screen \"introscreen\""},
+        {g_LogicLayer->ToolsScreen() != nullptr, "screen \"tools\""},
+        {g_LogicLayer->CursorsScreen() != nullptr, "screen \"cursors\""},
+        {g_LogicLayer->CursorObject() != nullptr, "global object \"handcursor\""},
     };
     for (const auto& essential : essentials) {
         if (!essential.present) {
@@ -122,7 +122,7 @@ bool GameProgram::CheckEssentialContent() {
     }
     // Nothing would ever show: say so and end in order.
     Platform().shell().ShowMessageBox(
-        std::string("This game cannot start: ") + essentials[0].what + " is missing.",
+        std::string("This game cannot start: the title has no ") + essentials[0].what + ".",
         kProgramTitle, MessageBoxButtons::Ok, MessageBoxIcon::Critical);
     ShutDownGame();
     return false;
