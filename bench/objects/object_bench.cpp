@@ -15,32 +15,22 @@
 #include "platform/platform.h"
 #include "shell/file_layer.h"
 #include "shell/global_variables.h"
+#include "support/bench_title.h"
 
 namespace fs = std::filesystem;
 using namespace quibbo;
+using quibbo::bench::WriteBitmap;
+using quibbo::bench::WriteLines;
 
 namespace {
 
 constexpr int kObjects = 200;
 
-void WriteLines(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        out << text.substr(start, end - start) << "\r\n";
-        if (end == std::string::npos) {
-            return;
-        }
-        start = end + 1;
-    }
-}
-
 // One object folder per object under Info/Screen, the screen's children file naming them.
 fs::path MakeTitle() {
     const fs::path root = fs::temp_directory_path() / "quibbo-bench-objects";
     fs::remove_all(root);
+    WriteBitmap(root / "Info" / "pic.bmp", 600, 30);
     std::string children;
     for (int i = 0; i < kObjects; ++i) {
         const std::string name = "thing" + std::to_string(i);

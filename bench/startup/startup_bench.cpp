@@ -19,57 +19,17 @@
 #include "shell/file_layer.h"
 #include "shell/game_program.h"
 #include "shell/global_variables.h"
+#include "support/bench_title.h"
 
 namespace fs = std::filesystem;
 using namespace quibbo;
+using quibbo::bench::WriteBitmap;
+using quibbo::bench::WriteLines;
 
 namespace {
 
 constexpr int kScreens = 30;
 constexpr int kObjectsPerScreen = 50;
-
-void WriteLines(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        out << text.substr(start, end - start) << "\r\n";
-        if (end == std::string::npos) {
-            return;
-        }
-        start = end + 1;
-    }
-}
-
-void WriteBitmap(const fs::path& file, int width, int height) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    const int size = 54 + row * height;
-    std::string bytes(static_cast<std::size_t>(size), '\x60');
-    const auto put = [&](int at, std::uint32_t value, int n) {
-        for (int i = 0; i < n; ++i) {
-            bytes[static_cast<std::size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, static_cast<std::uint32_t>(size), 4);
-    put(6, 0, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(30, 0, 4);
-    put(34, static_cast<std::uint32_t>(row * height), 4);
-    put(38, 2835, 4);
-    put(42, 2835, 4);
-    put(46, 0, 4);
-    put(50, 0, 4);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // One shared object folder (states, animation with 10 frames, regions); each
 // screen's children file names it 50 times under different names via headers.

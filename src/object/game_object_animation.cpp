@@ -13,10 +13,6 @@
 namespace quibbo {
 namespace {
 
-bool IsNothing(const std::string& text) {
-    return EqualsNoCase(text, "nothing");
-}
-
 std::optional<std::int32_t> ReadInt32(const std::string& text) {
     const auto value = ParseDecimal(text);
     if (!value) {

@@ -15,10 +15,6 @@
 namespace quibbo {
 namespace {
 
-bool IsNothing(const std::string& text) {
-    return EqualsNoCase(text, "nothing");
-}
-
 // How many children files are being read inside each other right now.
 int g_childrenNesting = 0;
 

@@ -3,6 +3,7 @@
 
 #include "flow/global_scripts.h"
 #include "object/game_object.h"
+#include "shell/text_files.h"
 #include "script/script_state.h"
 #include "shell/content_reader.h"
 #include "shell/global_variables.h"
@@ -10,14 +11,6 @@
 #include "shell/vb_text.h"
 
 namespace quibbo {
-namespace {
-
-bool IsNothing(const std::string& text) {
-    return EqualsNoCase(text, "nothing");
-}
-
-}  // namespace
-
 void GameObject::ReadScriptFile(const std::string& path) {
     auto reader = ContentReader::Open(path);
     if (!reader) {

@@ -1,18 +1,11 @@
 // The object's sounds: its sound file, and switching sounds with its states.
 
 #include "object/game_object.h"
+#include "shell/text_files.h"
 #include "object/sound_file.h"
 #include "object/sound_state.h"
 
 namespace quibbo {
-namespace {
-
-bool IsNothing(const std::string& text) {
-    return EqualsNoCase(text, "nothing");
-}
-
-}  // namespace
-
 void GameObject::ReadSoundFile(const std::string& path) {
     LoadSoundFile(
         path, m_ObjectName, [this](const std::string& p) { return LoadCurrentDirectory(p); },

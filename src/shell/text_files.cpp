@@ -72,6 +72,10 @@ Int16 MaxInteger(Int16 a, Int16 b) {
     return a > b ? a : b;
 }
 
+bool IsNothing(std::string_view text) {
+    return EqualsNoCase(text, "nothing");
+}
+
 std::string StripToolCursorWords(std::string_view name) {
     return SF_remove(SF_remove(name, "tool"), "cursor");
 }

@@ -26,6 +26,9 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view d
 Int16 MinInteger(Int16 a, Int16 b);
 Int16 MaxInteger(Int16 a, Int16 b);
 
+// Whether content says "nothing" (no file, state, sound or script), in any case.
+bool IsNothing(std::string_view text);
+
 // "scalpeltool" and "scalpelcursor" both give "scalpel".
 std::string StripToolCursorWords(std::string_view name);
 

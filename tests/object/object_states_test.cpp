@@ -2,20 +2,14 @@
 
 #include "object/game_object.h"
 #include "object/next_better_state.h"
+#include "support/message_log.h"
 #include "support/object_fixture.h"
 #include "types/game_object_wrapper.h"
 
 namespace quibbo {
 namespace {
 
-// A parent that keeps the messages its children send up.
-class MessageLog final : public MessageHandler {
-public:
-    void HandleMessage(const std::string& message, IGameObject*, bool&, bool&) override {
-        messages.push_back(message);
-    }
-    std::vector<std::string> messages;
-};
+using testing::MessageLog;
 
 class ObjectStatesTest : public testing::ObjectFixture {
 protected:

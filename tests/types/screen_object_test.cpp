@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/object_factory.h"
+#include "support/message_log.h"
 #include "support/object_fixture.h"
 #include "types/menu_object.h"
 #include "types/subgame_object.h"
@@ -10,13 +11,7 @@
 namespace quibbo {
 namespace {
 
-class MessageLog final : public MessageHandler {
-public:
-    void HandleMessage(const std::string& message, IGameObject*, bool&, bool&) override {
-        messages.push_back(message);
-    }
-    std::vector<std::string> messages;
-};
+using testing::MessageLog;
 
 GameObjectPtr Loose(const std::string& type, const std::string& name) {
     auto object = MakeObjectOfType(type);
