@@ -100,6 +100,7 @@ int main(int argc, char* argv[]) {
     quibbo::QtPictureWindow startUpWindow;
     quibbo::QtFrameWindow mainWindow;
     mainWindow.setWindowTitle("Zarnok");
+    mainWindow.setCursor(Qt::BlankCursor);  // the game draws its own cursor
     shell.SetParentWindow(&mainWindow);
 
     program.SetEndHandler([] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
