@@ -2,6 +2,8 @@
 
 #include "shell/content_checker_walk.h"
 
+#include <array>
+
 #include "flow/global_objects.h"
 #include "flow/global_sound_states.h"
 #include "flow/object_factory.h"
@@ -132,7 +134,11 @@ void TitleWalk::WalkObject(const std::string& headerPath, const GameObjectPtr& o
         return line < data.size() ? object->LoadCurrentDirectory(data[line])
                                   : std::string("nothing");
     };
-    CheckStates(named(0), *object, *plain);
+    // Names in a file that is missing are unknown as a matter of course: that file is the problem.
+    const auto missing = [&](std::size_t line) {
+        return !IsNothing(named(line)) && !FileExists(g_strAppPath + named(line));
+    };
+    CheckStates(named(0), *object, *plain, {!missing(2), !missing(1), !missing(3)});
     CheckPicture(named(1), *plain);
     CheckObjectSounds(named(2), *plain);
     for (const auto& entry : plain->ScriptStates()) {
@@ -143,7 +149,8 @@ void TitleWalk::WalkObject(const std::string& headerPath, const GameObjectPtr& o
     CheckChildren(childrenPath, *object);
 }
 
-void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain) {
+void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain,
+                            const std::array<bool, 3>& partsRead) {
     auto reader =
         IsNothing(statePath) ? std::nullopt : ContentReader::OpenIfExists(g_strAppPath + statePath);
     if (!reader) {
@@ -182,7 +189,7 @@ void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, G
         };
         for (int i = 0; i < 3; ++i) {
             const auto& reference = references[i];
-            if (!reference.known && !IsNothing(reference.value)) {
+            if (partsRead[i] && !reference.known && !IsNothing(reference.value)) {
                 m_findings.Add(m_findings.Place(statePath, nameLine + 1 + i),
                                "the state \"" + name + "\" names the " + reference.what + " \"" +
                                    reference.value + "\", which \"" + owner + "\" does not have");

@@ -5,6 +5,7 @@
 // refers to, children of one name, global pictures, sounds that do not
 // decode, messages naming screens that are not listed).
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,7 +52,9 @@ private:
 
     void NoteMentions(const std::string& file, const Resolver& resolve, int follow,
                       std::set<std::string>& visited);
-    void CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain);
+    // `partsRead`: whether the sound, animation and script files could be read.
+    void CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain,
+                     const std::array<bool, 3>& partsRead);
     void CheckPicture(const std::string& animationPath, GameObject& plain);
     void CheckObjectSounds(const std::string& soundPath, GameObject& plain);
     void CheckChildren(const std::string& childrenPath, IGameObject& parent);
