@@ -117,7 +117,7 @@ void CheckerFindings::TakeMessageBox(std::string_view text) {
         AddUnplaced(path, "the file " + Relative(path) + " does not exist");
         return;
     }
-    AddUnplaced({}, "the game shows the message \"" + RelativeInText(text) + "\"");
+    AddUnplaced({}, "loading this, the game shows the message \"" + RelativeInText(text) + "\"");
 }
 
 void CheckerFindings::AddUnplaced(std::string_view path, std::string message) {

@@ -104,6 +104,10 @@ struct Fault {
     std::vector<std::string> report;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class ContentCheckerFaults : public ContentCheckerTest,
                              public ::testing::WithParamInterface<Fault> {
 public:
