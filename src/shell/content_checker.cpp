@@ -26,11 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScreenList = "\\Info\\screens.txt";
-constexpr const char* kGlobalObjects = "\\Info\\globalgameobjects.txt";
-constexpr const char* kHotspotObjects = "\\Info\\globalHotspotobjects.txt";
-constexpr const char* kStartUpCharacter = "\\Info\\derurizez\\patientobj.txt";
-
 // The player's folder of the check: empty, so that nothing a player saved
 // shows through, and gone afterwards.
 class ScratchFolder {
@@ -84,25 +79,25 @@ void Load(CheckerFindings& findings, LoadedTitle& title) {
     const auto from = [&findings](const std::string& file, int line = 0) {
         findings.SetContext(findings.Place(file, line));
     };
-    from("\\Info\\globalsoundstates.txt");
+    from(kGlobalSoundsFile);
     LoadGlobalSoundStates(ResolveRegistryPath);
-    from("\\Info\\globalscriptstates.txt");
+    from(kGlobalScriptsFile);
     LoadGlobalScripts();
-    from("\\Info\\globalpictures.txt");
+    from(kGlobalPicturesFile);
     LoadGlobalPictures();
-    from(kGlobalObjects);
+    from(kGlobalObjectsFile);
     LoadGlobalObjects(nullptr, {}, {});
-    from(kHotspotObjects);
+    from(kHotspotObjectsFile);
     LoadGlobalHotspotObjects(nullptr, {}, {});
-    from(kStartUpCharacter);
-    title.character = CreateGameObject(g_strAppPath + kStartUpCharacter, nullptr, {});
-    from(kScreenList);
-    title.keeper.InitializeScreenKeeper(kScreenList, {}, nullptr);
-    auto list = ContentReader::OpenIfExists(g_strAppPath + kScreenList);
+    from(kStartUpCharacterFile);
+    title.character = CreateGameObject(g_strAppPath + kStartUpCharacterFile, nullptr, {});
+    from(kScreenListFile);
+    title.keeper.InitializeScreenKeeper(kScreenListFile, {}, nullptr);
+    auto list = ContentReader::OpenIfExists(g_strAppPath + kScreenListFile);
     while (list && !list->AtEnd()) {
         const std::string header = list->ReadLine();
         if (!TrimBlanks(header).empty()) {
-            from(kScreenList, list->LineNumber());
+            from(kScreenListFile, list->LineNumber());
             title.screens.emplace_back(header,
                                        CreateGameObject(g_strAppPath + header, nullptr, {}));
         }
@@ -112,9 +107,9 @@ void Load(CheckerFindings& findings, LoadedTitle& title) {
 void Walk(CheckerFindings& findings, LoadedTitle& title) {
     TitleWalk walk(findings);
     walk.NoteRegistryMentions();
-    walk.WalkGlobalObjects(kGlobalObjects);
-    walk.WalkGlobalObjects(kHotspotObjects);
-    walk.WalkObject(kStartUpCharacter, title.character);
+    walk.WalkGlobalObjects(kGlobalObjectsFile);
+    walk.WalkGlobalObjects(kHotspotObjectsFile);
+    walk.WalkObject(kStartUpCharacterFile, title.character);
     for (const auto& [header, screen] : title.screens) {
         walk.WalkObject(header, screen);
     }
@@ -127,12 +122,13 @@ void Walk(CheckerFindings& findings, LoadedTitle& title) {
 void CheckEssentials(CheckerFindings& findings, const LoadedTitle& title) {
     for (const char* screen : {"introscreen", "tools", "cursors"}) {
         if (!title.keeper.DoesScreenExist(screen)) {
-            findings.Add(findings.Place(kScreenList),
+            findings.Add(findings.Place(kScreenListFile),
                          std::string("there is no screen \"") + screen + "\"");
         }
     }
     if (!FindGlobalObject("handcursor")) {
-        findings.Add(findings.Place(kGlobalObjects), "there is no global object \"handcursor\"");
+        findings.Add(findings.Place(kGlobalObjectsFile),
+                     "there is no global object \"handcursor\"");
     }
 }
 

@@ -66,7 +66,7 @@ void TitleWalk::CheckObjectSounds(const std::string& soundPath, GameObject& plai
 }
 
 void TitleWalk::CheckGlobalSounds() {
-    const std::string registry = g_strAppPath + "\\Info\\globalsoundstates.txt";
+    const std::string registry = g_strAppPath + kGlobalSoundsFile;
     if (FileExists(registry)) {
         ForEachSoundRecord(registry, [&](const SoundRecord& record) {
             const auto state = FindGlobalSoundState(record.lines[0]);

@@ -61,14 +61,13 @@ void TitleWalk::NoteRegistryMentions() {
     const Resolver asWritten = [](const std::string& path) { return path; };
     const Resolver registry = [](const std::string& path) { return ResolveRegistryPath(path); };
     std::set<std::string> visited;
-    for (const char* list : {"\\Info\\screens.txt", "\\Info\\globalgameobjects.txt",
-                             "\\Info\\globalHotspotobjects.txt"}) {
+    for (const char* list : {kScreenListFile, kGlobalObjectsFile, kHotspotObjectsFile}) {
         NoteMentions(list, asWritten, 0, visited);
     }
-    NoteMentions("\\Info\\globalsoundstates.txt", registry, 0, visited);
-    NoteMentions("\\Info\\globalpictures.txt", registry, 0, visited);
+    NoteMentions(kGlobalSoundsFile, registry, 0, visited);
+    NoteMentions(kGlobalPicturesFile, registry, 0, visited);
     // One step further: the "subscript" lines of the global scripts.
-    NoteMentions("\\Info\\globalscriptstates.txt", registry, 1, visited);
+    NoteMentions(kGlobalScriptsFile, registry, 1, visited);
 }
 
 void TitleWalk::NoteMentions(const std::string& file, const Resolver& resolve, int follow,

@@ -22,6 +22,15 @@ namespace quibbo {
 class GameObject;
 class ScriptState;
 
+// The files the game reads at start-up, as content paths.
+inline constexpr const char* kScreenListFile = "\\Info\\screens.txt";
+inline constexpr const char* kGlobalObjectsFile = "\\Info\\globalgameobjects.txt";
+inline constexpr const char* kHotspotObjectsFile = "\\Info\\globalHotspotobjects.txt";
+inline constexpr const char* kGlobalSoundsFile = "\\Info\\globalsoundstates.txt";
+inline constexpr const char* kGlobalScriptsFile = "\\Info\\globalscriptstates.txt";
+inline constexpr const char* kGlobalPicturesFile = "\\Info\\globalpictures.txt";
+inline constexpr const char* kStartUpCharacterFile = "\\Info\\derurizez\\patientobj.txt";
+
 // The name an object's files know it by: "scalpeltool" and "scalpelcursor" give "scalpel".
 std::string RootObjectNameOf(const std::string& name);
 
