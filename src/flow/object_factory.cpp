@@ -99,7 +99,7 @@ GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* sur
     GameObjectPtr object = MakeObjectOfType(header[0]);
     if (!object) {
         if (!EqualsNoCase(header[0], "playareasquare")) {
-            reader->Problem("the object type \"" + header[0] + "\" makes no object");
+            reader->ProblemAt(1, "the object type \"" + header[0] + "\" makes no object");
         }
         return nullptr;
     }

@@ -19,10 +19,6 @@
 namespace quibbo {
 namespace {
 
-bool IsNothing(std::string_view text) {
-    return EqualsNoCase(text, "nothing");
-}
-
 // Every line of a content file; none when it is missing (loading has said so).
 std::vector<std::string> ReadLines(const std::string& contentPath) {
     std::vector<std::string> lines;

@@ -165,7 +165,7 @@ const Fault kFaults[] = {
          t.Write("Info/intro/door/header.txt",
                  "sprocket\ndoor\n0\n0\n10\n10\n<CurrentDirectory>\\data.txt\nnothing\n");
      },
-     {"Info/intro/door/header.txt:9: the object type \"sprocket\" makes no object"}},
+     {"Info/intro/door/header.txt:1: the object type \"sprocket\" makes no object"}},
     {"UnknownFrame",
      [](T& t) {
          t.Write("Info/intro/animation.txt",
