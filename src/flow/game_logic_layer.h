@@ -75,6 +75,8 @@ public:
     bool HelpFlag(int number) const { return m_bHelp[number - 1]; }
 
 private:
+    friend struct TopLevelVerbs;  // the message table works on the layer's state
+
     void SendToSelf(const std::string& message);
     void ChangeScreen(const std::string& name);
     void GoToPreviousScreen();

@@ -15,23 +15,267 @@
 namespace quibbo {
 namespace {
 
-std::string Word(const std::vector<std::string>& words, std::size_t index) {
-    return index < words.size() ? words[index] : std::string();
-}
+// One message reaching the top of the tree.
+struct TopMessage {
+    const std::string& text;
+    std::vector<std::string> words;
+    IGameObject* child;
+    bool& verifyMode;
+    bool& isValid;
 
-std::string JoinFrom(const std::vector<std::string>& words, std::size_t first) {
-    std::string joined;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        joined += (i > first ? "_" : "") + words[i];
+    std::string Word(std::size_t index) const {
+        return index < words.size() ? words[index] : std::string();
     }
-    return joined;
-}
+};
 
-bool Is(const std::string& word, const char* verb) {
-    return EqualsNoCase(word, verb);
-}
+enum class Match {
+    FirstWord,  // the first word is the verb
+    Anywhere,   // the verb stands anywhere in the message
+};
 
 }  // namespace
+
+// The verbs in the order they are tested; the first that matches decides.
+struct TopLevelVerbs {
+    using Handler = void (*)(GameLogicLayer& layer, const TopMessage& m);
+    struct Row {
+        const char* verb;
+        Match match;
+        Handler handle;
+    };
+
+    static void Cursor(GameLogicLayer& layer, const TopMessage& m) { layer.ChangeCursor(m.Word(1)); }
+
+    static void PaintCursor(GameLogicLayer& layer, const TopMessage& m) {
+        const auto& cursor = layer.m_ptrCursorObject;
+        if (cursor && !ContainsNoCase(cursor->ObjectName(), "hand")) {
+            SendMessage(*cursor,
+                        "changebitmapcolor_" + m.Word(1) + "_" + m.Word(2) + "_" + m.Word(3),
+                        nullptr);
+        }
+    }
+
+    static void Tool(GameLogicLayer& layer, const TopMessage& m) {
+        const std::string answer = m.Word(1);
+        if (m.words.size() > 3 || answer.empty()) {
+            return;
+        }
+        if (EqualsNoCase(answer, "yes")) {
+            const std::string tool = m.Word(2);
+            if (tool.empty()) {
+                return;
+            }
+            layer.SendToCurrentScreen("toobj_" + tool + "_runscript_toolwon");
+            if (!layer.m_bHelp[4] && !EqualsNoCase(tool, "medicalbook")) {
+                layer.SendToCurrentScreen("toobj_doctor_runstate_helptoolitem");
+                layer.m_bHelp[4] = true;
+            }
+        } else if (EqualsNoCase(answer, "alreadyhavetool")) {
+            layer.SendToCurrentScreen("toobj_doctor_runstate_alreadyhaveone");
+        } else if (EqualsNoCase(answer, "toomany")) {
+            layer.SendToCurrentScreen("toobj_doctor_runstate_toomany");
+        } else if (layer.m_ptrToolsScreen) {
+            SendMessage(*layer.m_ptrToolsScreen, "Addchild?_" + answer, nullptr);
+        }
+    }
+
+    static void ToScreen(GameLogicLayer& layer, const TopMessage& m) {
+        const std::string name = m.Word(1);
+        GameObjectPtr target;
+        bool byName = false;
+        if (EqualsNoCase(name, "tools")) {
+            target = layer.m_ptrToolsScreen;
+        } else if (EqualsNoCase(name, "cursors")) {
+            target = layer.m_ptrCursorsScreen;
+        } else if (EqualsNoCase(name, "currentscreen")) {
+            target = layer.m_ptrCurrentScreen;
+        } else if (layer.m_ptrScreenKeeper && layer.m_ptrScreenKeeper->DoesScreenExist(name)) {
+            target = layer.m_ptrScreenKeeper->GetScreen(name);
+            byName = true;
+        }
+        if (target) {
+            SendMessage(*target, JoinFrom(m.words, 2, "_"), nullptr);
+            if (byName) {
+                layer.m_ptrScreenKeeper->SaveScreen(target);
+            }
+        }
+    }
+
+    static void SubtoyDone(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_strToolsState = "on";
+        layer.SendToSelf("cursor_hand");
+    }
+
+    static void SubtoyStart(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_strToolsState = "off";
+        layer.SendToSelf("cursor_hand");
+    }
+
+    static void SubgameDone(GameLogicLayer& layer, const TopMessage&) {
+        if (layer.m_ptrPreviousScreen) {
+            layer.SendToSelf("cs_" + layer.m_ptrPreviousScreen->ObjectName());
+            // The previous cursor as it stands after that screen change.
+            layer.SendToSelf("cursor_" + layer.m_strPreviousCursor);
+        }
+    }
+
+    static void Subgame(GameLogicLayer& layer, const TopMessage& m) {
+        const std::string what = m.Word(1);
+        const bool won = EqualsNoCase(what, "won");
+        if (won || EqualsNoCase(what, "lost")) {
+            if (g_bPersonalized) {
+                layer.SendToSelf("toscreen_cursors_showobj_personcursor");
+            }
+            layer.SendToSelf("subgamedone");
+            layer.SendToCurrentScreen(won ? "totype_patient_useraction_gamewon"
+                                          : "totype_patient_useraction_gamelost");
+            layer.m_bCursorChanged = false;
+        } else if (!what.empty()) {
+            if (g_bPersonalized) {
+                layer.SendToSelf("toscreen_cursors_hideobj_personcursor");
+            }
+            layer.SendToSelf("cs_" + what);
+            if (layer.m_ptrScreenKeeper) {
+                layer.m_ptrScreenKeeper->FreeToReleaseScreen(layer.m_ptrPreviousScreen);
+            }
+        }
+    }
+
+    template <const char* kTrayMessage>
+    static void ResetTools(GameLogicLayer& layer, const TopMessage&) {
+        if (layer.m_ptrToolsScreen) {
+            SendMessage(*layer.m_ptrToolsScreen, kTrayMessage, nullptr);
+        }
+        layer.SendToSelf("cursor_hand");
+    }
+
+    static void BuyNow(GameLogicLayer& layer, const TopMessage&) {
+        Platform().shell().OpenUrl(kMakerWebPage);
+        // As if the player switched away: the music pauses and drawing stops.
+        g_bAppActive = false;
+        layer.PauseSound();
+        layer.SendToSelf("exitgame");
+    }
+
+    static void ScreenPrevious(GameLogicLayer& layer, const TopMessage&) {
+        layer.GoToPreviousScreen();
+    }
+
+    static void ChangeScreen(GameLogicLayer& layer, const TopMessage& m) {
+        layer.ChangeScreen(m.Word(1));
+    }
+
+    static void RemoveObject(GameLogicLayer& layer, const TopMessage& m) {
+        if (!ContainsNoCase(m.Word(1), "currenttool")) {
+            return;
+        }
+        if (layer.m_ptrToolsScreen) {
+            layer.m_ptrToolsScreen->RemoveChild(layer.m_strCurrentCursor + "tool");
+        }
+        layer.m_strPreviousCursor.clear();
+        layer.m_strCurrentCursor = "hand";
+        layer.SendToSelf("cursor_hand");
+    }
+
+    static void ToObject(GameLogicLayer& layer, const TopMessage& m) {
+        if (layer.m_ptrCurrentScreen) {
+            layer.m_ptrCurrentScreen->HandleMessage(m.text, nullptr, m.verifyMode, m.isValid);
+        }
+    }
+
+    template <bool kClick>
+    static void Mouse(GameLogicLayer& layer, const TopMessage& m) {
+        const auto x = ParseInt16Rounded(m.Word(1));
+        const auto y = ParseInt16Rounded(m.Word(2));
+        if (x && y) {
+            kClick ? layer.MapMouseClick(*x, *y) : layer.MapMouseCoords(*x, *y);
+        }
+    }
+
+    static void HideObject(GameLogicLayer& layer, const TopMessage& m) {
+        const auto& screen = layer.m_ptrCurrentScreen;
+        if (m.child && screen && !EqualsNoCase(m.child->ObjectName(), screen->ObjectName())) {
+            layer.SendToCurrentScreen(m.text);
+        }
+    }
+
+    static void PlayMusic(GameLogicLayer& layer, const TopMessage&) { layer.PlaySound(); }
+    static void StopMusic(GameLogicLayer& layer, const TopMessage&) { layer.StopMusic(); }
+    static void FloorDone(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_bFloorDonePending = true;
+    }
+    static void DemoDone(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_bDemoDonePending = true;
+    }
+
+    static void ResetGame(GameLogicLayer& layer, const TopMessage&) {
+        DeleteFileIfExists(g_strAppPath + "\\" + GameLogicLayer::kSavedGameFile);
+        layer.m_bGameReset = true;
+        if (TitleHasCanvasPictures()) {
+            ResetCanvasPictures();
+        }
+    }
+
+    static void ExitOnDemand(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_bExitOnDemand = true;
+        if (layer.m_ptrCursorsScreen) {
+            SendMessage(*layer.m_ptrCursorsScreen, "showtype_dialog", nullptr);
+        }
+    }
+
+    static void EndExitOnDemand(GameLogicLayer& layer, const TopMessage&) {
+        layer.m_bExitOnDemand = false;
+    }
+
+    static void ExitGame(GameLogicLayer& layer, const TopMessage&) {
+        layer.StopMusic();
+        if (layer.m_exitHandler) {
+            layer.m_exitHandler();
+        }
+    }
+
+    static void ValueScreen(GameLogicLayer& layer, const TopMessage&) {
+        // Each of the three reminder screens has one chance in three.
+        Platform().random().Randomize();
+        const double k = RoundHalfEven(Platform().random().Rnd() * 3.0);
+        layer.SendToSelf(k == 2   ? "cs_reminderscreen2"
+                         : k == 1 ? "cs_reminderscreen1"
+                                  : "cs_reminderscreen3");
+    }
+
+    static constexpr char kRemoveAllChildren[] = "removeallchildren";
+    static constexpr char kRemoveChildren[] = "removechildren";
+
+    static constexpr Row kRows[] = {
+        {"cursor", Match::FirstWord, Cursor},
+        {"paintcursor", Match::FirstWord, PaintCursor},
+        {"tool", Match::FirstWord, Tool},
+        {"toscreen", Match::FirstWord, ToScreen},
+        {"subtoydone", Match::Anywhere, SubtoyDone},
+        {"subtoystart", Match::Anywhere, SubtoyStart},
+        {"subgamedone", Match::Anywhere, SubgameDone},
+        {"subgame", Match::FirstWord, Subgame},
+        {"resetalltools", Match::Anywhere, ResetTools<kRemoveAllChildren>},
+        {"resettools", Match::Anywhere, ResetTools<kRemoveChildren>},
+        {"buynow", Match::Anywhere, BuyNow},
+        {"screenprevious", Match::Anywhere, ScreenPrevious},
+        {"cs", Match::FirstWord, ChangeScreen},
+        {"removeobj", Match::FirstWord, RemoveObject},
+        {"toobj", Match::FirstWord, ToObject},
+        {"mouseclick", Match::FirstWord, Mouse<true>},
+        {"mousemove", Match::FirstWord, Mouse<false>},
+        {"hideobj", Match::FirstWord, HideObject},
+        {"playmusic", Match::FirstWord, PlayMusic},
+        {"stopmusic", Match::FirstWord, StopMusic},
+        {"playfloordone", Match::FirstWord, FloorDone},
+        {"playdemodone", Match::FirstWord, DemoDone},
+        {"resetgame", Match::FirstWord, ResetGame},
+        {"exitondemand", Match::FirstWord, ExitOnDemand},
+        {"endexitondemand", Match::FirstWord, EndExitOnDemand},
+        {"exitgame", Match::FirstWord, ExitGame},
+        {"valuescreen", Match::Anywhere, ValueScreen},
+    };
+};
 
 void GameLogicLayer::SendToSelf(const std::string& message) {
     SendMessage(*this, message, nullptr);
@@ -50,259 +294,16 @@ void GameLogicLayer::HandleMessage(const std::string& message, IGameObject* chil
     if (m_observer) {
         m_observer->OnMessage(message);
     }
-    const auto words = SplitNonEmpty(message, "_");
-    const std::string t0 = Word(words, 0);
-    const std::string t1 = Word(words, 1);
-    const std::string t2 = Word(words, 2);
-
-    if (Is(t0, "cursor")) {
-        ChangeCursor(t1);
-    } else if (Is(t0, "paintcursor")) {
-        if (m_ptrCursorObject && !ContainsNoCase(m_ptrCursorObject->ObjectName(), "hand")) {
-            SendMessage(*m_ptrCursorObject,
-                        "changebitmapcolor_" + t1 + "_" + t2 + "_" + Word(words, 3), nullptr);
-        }
-    } else if (Is(t0, "tool")) {
-        if (words.size() > 3 || t1.empty()) {
+    const TopMessage m{message, SplitNonEmpty(message, "_"), child, verifyMode, isValid};
+    const std::string first = m.Word(0);
+    for (const auto& row : TopLevelVerbs::kRows) {
+        const bool matches = row.match == Match::FirstWord ? EqualsNoCase(first, row.verb)
+                                                           : ContainsNoCase(message, row.verb);
+        if (matches) {
+            row.handle(*this, m);
             return;
         }
-        if (Is(t1, "yes")) {
-            if (t2.empty()) {
-                return;
-            }
-            SendToCurrentScreen("toobj_" + t2 + "_runscript_toolwon");
-            if (!m_bHelp[4] && !Is(t2, "medicalbook")) {
-                SendToCurrentScreen("toobj_doctor_runstate_helptoolitem");
-                m_bHelp[4] = true;
-            }
-        } else if (Is(t1, "alreadyhavetool")) {
-            SendToCurrentScreen("toobj_doctor_runstate_alreadyhaveone");
-        } else if (Is(t1, "toomany")) {
-            SendToCurrentScreen("toobj_doctor_runstate_toomany");
-        } else if (m_ptrToolsScreen) {
-            SendMessage(*m_ptrToolsScreen, "Addchild?_" + t1, nullptr);
-        }
-    } else if (Is(t0, "toscreen")) {
-        GameObjectPtr target;
-        bool byName = false;
-        if (Is(t1, "tools")) {
-            target = m_ptrToolsScreen;
-        } else if (Is(t1, "cursors")) {
-            target = m_ptrCursorsScreen;
-        } else if (Is(t1, "currentscreen")) {
-            target = m_ptrCurrentScreen;
-        } else if (m_ptrScreenKeeper && m_ptrScreenKeeper->DoesScreenExist(t1)) {
-            target = m_ptrScreenKeeper->GetScreen(t1);
-            byName = true;
-        }
-        if (target) {
-            SendMessage(*target, JoinFrom(words, 2), nullptr);
-            if (byName) {
-                m_ptrScreenKeeper->SaveScreen(target);
-            }
-        }
-    } else if (ContainsNoCase(message, "subtoydone")) {
-        m_strToolsState = "on";
-        SendToSelf("cursor_hand");
-    } else if (ContainsNoCase(message, "subtoystart")) {
-        m_strToolsState = "off";
-        SendToSelf("cursor_hand");
-    } else if (ContainsNoCase(message, "subgamedone")) {
-        if (m_ptrPreviousScreen) {
-            SendToSelf("cs_" + m_ptrPreviousScreen->ObjectName());
-            SendToSelf("cursor_" + m_strPreviousCursor);
-        }
-    } else if (Is(t0, "subgame")) {
-        if (Is(t1, "won") || Is(t1, "lost")) {
-            if (g_bPersonalized) {
-                SendToSelf("toscreen_cursors_showobj_personcursor");
-            }
-            SendToSelf("subgamedone");
-            SendToCurrentScreen(Is(t1, "won") ? "totype_patient_useraction_gamewon"
-                                              : "totype_patient_useraction_gamelost");
-            m_bCursorChanged = false;
-        } else if (!t1.empty()) {
-            if (g_bPersonalized) {
-                SendToSelf("toscreen_cursors_hideobj_personcursor");
-            }
-            SendToSelf("cs_" + t1);
-            if (m_ptrScreenKeeper) {
-                m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrPreviousScreen);
-            }
-        }
-    } else if (ContainsNoCase(message, "resetalltools")) {
-        if (m_ptrToolsScreen) {
-            SendMessage(*m_ptrToolsScreen, "removeallchildren", nullptr);
-        }
-        SendToSelf("cursor_hand");
-    } else if (ContainsNoCase(message, "resettools")) {
-        if (m_ptrToolsScreen) {
-            SendMessage(*m_ptrToolsScreen, "removechildren", nullptr);
-        }
-        SendToSelf("cursor_hand");
-    } else if (ContainsNoCase(message, "buynow")) {
-        Platform().shell().OpenUrl(kMakerWebPage);
-        // As if the player switched away: the music pauses and drawing stops.
-        g_bAppActive = false;
-        PauseSound();
-        SendToSelf("exitgame");
-    } else if (ContainsNoCase(message, "screenprevious")) {
-        GoToPreviousScreen();
-    } else if (Is(t0, "cs")) {
-        ChangeScreen(t1);
-    } else if (Is(t0, "removeobj")) {
-        if (ContainsNoCase(t1, "currenttool")) {
-            if (m_ptrToolsScreen) {
-                m_ptrToolsScreen->RemoveChild(m_strCurrentCursor + "tool");
-            }
-            m_strPreviousCursor.clear();
-            m_strCurrentCursor = "hand";
-            SendToSelf("cursor_hand");
-        }
-    } else if (Is(t0, "toobj")) {
-        if (m_ptrCurrentScreen) {
-            m_ptrCurrentScreen->HandleMessage(message, nullptr, verifyMode, isValid);
-        }
-    } else if (Is(t0, "mouseclick") || Is(t0, "mousemove")) {
-        const auto x = ParseInt16Rounded(t1);
-        const auto y = ParseInt16Rounded(t2);
-        if (x && y) {
-            Is(t0, "mouseclick") ? MapMouseClick(*x, *y) : MapMouseCoords(*x, *y);
-        }
-    } else if (Is(t0, "hideobj")) {
-        if (child && m_ptrCurrentScreen &&
-            !EqualsNoCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName())) {
-            SendToCurrentScreen(message);
-        }
-    } else if (Is(t0, "playmusic")) {
-        PlaySound();
-    } else if (Is(t0, "stopmusic")) {
-        StopMusic();
-    } else if (Is(t0, "playfloordone")) {
-        m_bFloorDonePending = true;
-    } else if (Is(t0, "playdemodone")) {
-        m_bDemoDonePending = true;
-    } else if (Is(t0, "resetgame")) {
-        DeleteFileIfExists(g_strAppPath + "\\" + kSavedGameFile);
-        m_bGameReset = true;
-        if (TitleHasCanvasPictures()) {
-            ResetCanvasPictures();
-        }
-    } else if (Is(t0, "exitondemand")) {
-        m_bExitOnDemand = true;
-        if (m_ptrCursorsScreen) {
-            SendMessage(*m_ptrCursorsScreen, "showtype_dialog", nullptr);
-        }
-    } else if (Is(t0, "endexitondemand")) {
-        m_bExitOnDemand = false;
-    } else if (Is(t0, "exitgame")) {
-        StopMusic();
-        if (m_exitHandler) {
-            m_exitHandler();
-        }
-    } else if (ContainsNoCase(message, "valuescreen")) {
-        Platform().random().Randomize();
-        const double k = RoundHalfEven(Platform().random().Rnd() * 3.0);
-        SendToSelf(k == 2 ? "cs_reminderscreen2" : k == 1 ? "cs_reminderscreen1" : "cs_reminderscreen3");
     }
-}
-
-void GameLogicLayer::ChangeCursor(const std::string& name) {
-    m_strPreviousCursor = m_strCurrentCursor;
-    m_strCurrentCursor = name;
-    if (m_ptrCursorObject) {
-        m_ptrCursorObject->TurnOff();
-        if (m_ptrCursorsScreen) {
-            m_ptrCursorsScreen->RemoveChild(m_ptrCursorObject->ObjectName());
-        }
-    }
-    m_ptrCursorObject = FindGlobalObject(name + "cursor");
-    if (m_ptrCursorObject && m_ptrCursorsScreen) {
-        m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
-        m_ptrCursorObject->TurnOn();
-    }
-    m_bCursorChanged = true;
-    if (m_observer) {
-        m_observer->OnCursorChanged(m_strCurrentCursor);
-    }
-}
-
-void GameLogicLayer::ChangeScreen(const std::string& name) {
-    // A name the screen list does not hold leaves everything as it is.
-    if (!m_ptrScreenKeeper || !m_ptrScreenKeeper->DoesScreenExist(name)) {
-        return;
-    }
-    const GameObjectPtr leaving = m_ptrCurrentScreen;
-    const GameObjectPtr before = m_ptrPreviousScreen;
-    if (leaving) {
-        leaving->TurnOff();
-        m_ptrScreenKeeper->SaveScreen(leaving);
-    }
-    m_ptrScreenKeeper->FreeToReleaseScreen(before);
-    GameObjectPtr next = m_ptrScreenKeeper->GetScreen(name);
-    if (!next) {
-        // Its header could not be loaded: stay where we were.
-        if (leaving) {
-            leaving->TurnOn();
-        }
-        return;
-    }
-    m_ptrPreviousScreen = leaving;
-    SetCurrentScreen(next);
-    next->TurnOn();
-    if (ContainsNoCase(name, "room") || ContainsNoCase(name, "hall")) {
-        m_strToolsState = "on";
-        if (m_ptrToolsScreen) {
-            m_ptrToolsScreen->TurnOn();
-        }
-    } else {
-        m_strToolsState = "off";
-        SendToSelf("cursor_hand");
-    }
-    GiveHelpNotices(name);
-    for (bool* pending : {&m_bFloorDonePending, &m_bDemoDonePending}) {
-        if (*pending) {
-            SendToCurrentScreen("toobj_doctor_runstate_floordone");
-            *pending = false;
-        }
-    }
-}
-
-void GameLogicLayer::GiveHelpNotices(const std::string& name) {
-    const bool patientRoom = ContainsNoCase(name, "door") && !ContainsNoCase(name, "empty") &&
-                             !ContainsNoCase(name, "elevator") && !ContainsNoCase(name, "screen");
-    const struct {
-        bool applies;
-        const char* notice;
-    } notices[] = {
-        {EqualsNoCase(name, "floor1hall1"), "toobj_doctor_runstate_helpmedicalbook"},
-        {patientRoom, "toobj_doctor_runstate_helppatientroom"},
-        {ContainsNoCase(name, "empty") && !ContainsNoCase(name, "general"),
-         "toobj_doctor_runstate_helptoolroom"},
-        {EqualsNoCase(name, "elevator"), "toobj_doctor_runstate_helpelevator"},
-    };
-    for (int i = 0; i < 4; ++i) {
-        if (!m_bHelp[i] && notices[i].applies) {
-            SendToCurrentScreen(notices[i].notice);
-            m_bHelp[i] = true;
-        }
-    }
-}
-
-void GameLogicLayer::GoToPreviousScreen() {
-    if (!m_ptrPreviousScreen || !m_ptrScreenKeeper) {
-        return;  // nowhere to go back to
-    }
-    if (m_ptrCurrentScreen) {
-        m_ptrCurrentScreen->TurnOff();
-        m_ptrScreenKeeper->SaveScreen(m_ptrCurrentScreen);
-        m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrCurrentScreen);
-    }
-    m_ptrScreenKeeper->LoadScreen(m_ptrPreviousScreen);
-    GameObjectPtr back = std::move(m_ptrPreviousScreen);
-    m_ptrPreviousScreen.reset();
-    SetCurrentScreen(back);
-    back->TurnOn();
 }
 
 }  // namespace quibbo

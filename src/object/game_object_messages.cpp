@@ -51,13 +51,7 @@ struct Message {
         return i < tokens.size() ? tokens[i] : none;
     }
     // What a routing verb passes on: tokens 2 and on, joined again.
-    std::string Forwarded() const {
-        std::string text;
-        for (std::size_t i = 2; i < tokens.size(); ++i) {
-            text += (i > 2 ? "_" : "") + tokens[i];
-        }
-        return text;
-    }
+    std::string Forwarded() const { return JoinFrom(tokens, 2, "_"); }
     // The message sent on to `target` from this object, with the same flags.
     void SendOn(IGameObject& target) const {
         target.HandleMessage(Forwarded(), &self, verifyMode, isValid);

@@ -64,6 +64,18 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view d
     }
 }
 
+std::string JoinFrom(const std::vector<std::string>& words, std::size_t first,
+                     std::string_view delimiter) {
+    std::string joined;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        if (i > first) {
+            joined += delimiter;
+        }
+        joined += words[i];
+    }
+    return joined;
+}
+
 Int16 MinInteger(Int16 a, Int16 b) {
     return a < b ? a : b;
 }

@@ -23,6 +23,10 @@ bool FileHasLine(std::string_view path, std::string_view text);
 // The pieces between occurrences of the delimiter (compared exactly), empty ones left out.
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view delimiter);
 
+// The words from `first` on, joined again with the delimiter (empty when there are none).
+std::string JoinFrom(const std::vector<std::string>& words, std::size_t first,
+                     std::string_view delimiter);
+
 Int16 MinInteger(Int16 a, Int16 b);
 Int16 MaxInteger(Int16 a, Int16 b);
 
