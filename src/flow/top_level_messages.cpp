@@ -2,10 +2,7 @@
 // tool tray, music, help notices, reset, the exit dialog and quitting.
 
 #include "flow/game_logic_layer.h"
-#include "flow/global_objects.h"
-#include "object/path_placeholders.h"
 #include "platform/platform.h"
-#include "shell/file_layer.h"
 #include "shell/global_variables.h"
 #include "shell/maker_contacts.h"
 #include "shell/settings.h"
