@@ -1,33 +1,8 @@
 #include "shell/vb_text.h"
 
-#include <array>
 
 namespace quibbo {
 namespace {
-
-// Windows-1252 lower-case mapping: ASCII, Latin-1 letters, and the few letters
-// that code page keeps in 0x80-0x9F.
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-    std::array<unsigned char, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-        table[i] = static_cast<unsigned char>(i);
-    }
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        table[c] = static_cast<unsigned char>(c + 32);
-    }
-    for (int c = 0xC0; c <= 0xDE; ++c) {
-        if (c != 0xD7) {
-            table[c] = static_cast<unsigned char>(c + 32);
-        }
-    }
-    table[0x8A] = 0x9A;
-    table[0x8C] = 0x9C;
-    table[0x8E] = 0x9E;
-    table[0x9F] = 0xFF;
-    return table;
-}
-
-constexpr auto kFoldTable = MakeFoldTable();
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view needle) {
     for (std::size_t i = 0; i < needle.size(); ++i) {
@@ -48,10 +23,6 @@ std::string_view TrimChars(std::string_view text, std::string_view chars) {
 }
 
 }  // namespace
-
-char FoldCase(char c) {
-    return static_cast<char>(kFoldTable[static_cast<unsigned char>(c)]);
-}
 
 std::string FoldCase(std::string_view text) {
     std::string folded(text);
