@@ -5,6 +5,7 @@
 #include "object/game_object.h"
 #include "object/object_settings.h"
 #include "object/path_placeholders.h"
+#include "object/state_file.h"
 #include "shell/content_reader.h"
 #include "shell/diagnostics.h"
 #include "shell/global_variables.h"
@@ -100,27 +101,14 @@ void GameObject::ReadStateFile(const std::string& path) {
     if (!reader) {
         return;
     }
-    bool first = true;
-    while (!reader->AtEnd()) {
-        const std::string name = reader->ReadLine();
-        const int nameLine = reader->LineNumber();
-        if (first && IsNothing(name)) {
-            return;
+    ForEachStateRecord(*reader, [&](const StateRecord& record) {
+        auto state = std::make_shared<ObjState>(
+            ObjState{record.Name(), record.Sound(), record.Animation(), record.Script()});
+        if (!m_cObjStates.Add(record.Name(), std::move(state))) {
+            reader->ProblemAt(record.nameLine,
+                              "a second state named \"" + record.Name() + "\" is ignored");
         }
-        first = false;
-        if (reader->AtEnd()) {
-            reader->Problem("the state \"" + name + "\" has no lines after its name");
-            return;
-        }
-        const auto lines = reader->ReadRecord(5, "the state \"" + name + "\"");
-        if (!lines) {
-            return;
-        }
-        auto state = std::make_shared<ObjState>(ObjState{name, (*lines)[0], (*lines)[1], (*lines)[2]});
-        if (!m_cObjStates.Add(name, std::move(state))) {
-            reader->ProblemAt(nameLine, "a second state named \"" + name + "\" is ignored");
-        }
-    }
+    });
 }
 
 void GameObject::LoadChildrenObjects(const std::string& fileName, DeviceContext* surface) {

@@ -9,6 +9,7 @@
 #include "flow/object_factory.h"
 #include "object/game_object.h"
 #include "object/path_placeholders.h"
+#include "object/state_file.h"
 #include "shell/content_reader.h"
 #include "shell/global_variables.h"
 #include "shell/string_functions.h"
@@ -152,24 +153,10 @@ void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, G
         return;
     }
     const std::string owner = object.ObjectName();
-    bool first = true;
-    while (!reader->AtEnd()) {
-        const std::string name = reader->ReadLine();
-        const int nameLine = reader->LineNumber();
-        if (first && IsNothing(name)) {
-            return;
-        }
-        first = false;
-        std::vector<std::string> record;
-        while (record.size() < 5 && !reader->AtEnd()) {
-            record.push_back(reader->ReadLine());
-        }
-        if (record.size() < 5) {
-            return;  // cut short: loading has said so
-        }
-        const std::string& sound = record[0];
-        const std::string& animation = record[1];
-        const std::string& script = record[2];
+    ForEachStateRecord(*reader, [&](const StateRecord& record) {
+        const std::string& sound = record.Sound();
+        const std::string& animation = record.Animation();
+        const std::string& script = record.Script();
         const struct {
             const std::string& value;
             const char* what;
@@ -185,12 +172,13 @@ void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, G
         for (int i = 0; i < 3; ++i) {
             const auto& reference = references[i];
             if (partsRead[i] && !reference.known && !IsNothing(reference.value)) {
-                m_findings.Add(m_findings.Place(statePath, nameLine + 1 + i),
-                               "the state \"" + name + "\" names the " + reference.what + " \"" +
-                                   reference.value + "\", which \"" + owner + "\" does not have");
+                m_findings.Add(m_findings.Place(statePath, record.nameLine + 1 + i),
+                               "the state \"" + record.Name() + "\" names the " + reference.what +
+                                   " \"" + reference.value + "\", which \"" + owner +
+                                   "\" does not have");
             }
         }
-    }
+    });
 }
 
 void TitleWalk::CheckPicture(const std::string& animationPath, GameObject& plain) {
