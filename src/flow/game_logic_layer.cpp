@@ -83,10 +83,7 @@ void GameLogicLayer::TurnOn() {
 }
 
 void GameLogicLayer::TurnOff() {
-    if (m_nDrawTimerID != 0) {
-        Platform().timers().KillTimer(m_nDrawTimerID);
-        m_nDrawTimerID = 0;
-    }
+    StopFrameTimer();
     if (m_ptrScreenKeeper && !m_bGameReset) {
         m_ptrScreenKeeper->SaveGame(kSavedGameFile);
     }
@@ -123,11 +120,15 @@ void GameLogicLayer::Release() {
         m_ptrScreenKeeper->Release();
         m_ptrScreenKeeper.reset();
     }
+    StopFrameTimer();
+    m_hMemDC.reset();
+}
+
+void GameLogicLayer::StopFrameTimer() {
     if (m_nDrawTimerID != 0) {
         Platform().timers().KillTimer(m_nDrawTimerID);
         m_nDrawTimerID = 0;
     }
-    m_hMemDC.reset();
 }
 
 void GameLogicLayer::MoveCursors(Int16 x, Int16 y, bool withPersonCursor) {
@@ -137,49 +138,42 @@ void GameLogicLayer::MoveCursors(Int16 x, Int16 y, bool withPersonCursor) {
     Place(m_ptrCursorObject, x, y, kCursorOffsetX, kCursorOffsetY);
 }
 
+void GameLogicLayer::PassMouseAction(Int16 x, Int16 y, const char* dialogWord, const char* word,
+                                     CursorChange onCursorChange) {
+    const std::string cursor = m_strCurrentCursor;
+    if (m_bExitOnDemand && m_ptrCursorsScreen) {
+        m_ptrCursorsScreen->UpdateGameObject(x, y, cursor + dialogWord);
+    }
+    if (ToolTrayOn() && m_ptrToolsScreen) {
+        m_ptrToolsScreen->UpdateGameObject(x, y, cursor + word);
+    }
+    if (!m_ptrCurrentScreen) {
+        return;
+    }
+    if (onCursorChange == CursorChange::Ignored) {
+        m_ptrCurrentScreen->UpdateGameObject(x, y, cursor + word);
+    } else if (!m_bCursorChanged) {
+        // Read after the tray had the click: a tool it picked changed the cursor.
+        m_ptrCurrentScreen->UpdateGameObject(x, y, m_strCurrentCursor + word);
+    }
+}
+
 void GameLogicLayer::MapMouseClick(Int16 x, Int16 y, int) {
     MoveCursors(x, y, false);
-    const std::string action = m_strCurrentCursor + "mouseclick";
-    if (m_bExitOnDemand && m_ptrCursorsScreen) {
-        m_ptrCursorsScreen->UpdateGameObject(x, y, action);
-    }
-    if (EqualsNoCase(m_strToolsState, "on") && m_ptrToolsScreen) {
-        m_ptrToolsScreen->UpdateGameObject(x, y, action);
-    }
-    // A tool picked by this very click changed the cursor: the screen below
-    // must not get the click too.
-    if (!m_bCursorChanged && m_ptrCurrentScreen) {
-        m_ptrCurrentScreen->UpdateGameObject(x, y, m_strCurrentCursor + "mouseclick");
-    }
+    // A cursor change since the last click (a tool picked by this very click,
+    // or a change made by a timer or a script) keeps this click from the screen.
+    PassMouseAction(x, y, "mouseclick", "mouseclick", CursorChange::KeepsFromScreen);
     m_bCursorChanged = false;
 }
 
 void GameLogicLayer::MapMouseCoords(Int16 x, Int16 y, int) {
     MoveCursors(x, y, true);
-    const std::string action = m_strCurrentCursor + "mouseover";
-    if (m_bExitOnDemand && m_ptrCursorsScreen) {
-        m_ptrCursorsScreen->UpdateGameObject(x, y, action);
-    }
-    if (EqualsNoCase(m_strToolsState, "on") && m_ptrToolsScreen) {
-        m_ptrToolsScreen->UpdateGameObject(x, y, action);
-    }
-    if (m_ptrCurrentScreen) {
-        m_ptrCurrentScreen->UpdateGameObject(x, y, action);
-    }
+    PassMouseAction(x, y, "mouseover", "mouseover", CursorChange::Ignored);
 }
 
 void GameLogicLayer::MapMouseDrag(Int16 x, Int16 y, int) {
     MoveCursors(x, y, true);
-    if (m_bExitOnDemand && m_ptrCursorsScreen) {
-        m_ptrCursorsScreen->UpdateGameObject(x, y, m_strCurrentCursor + "mouseover");
-    }
-    const std::string action = m_strCurrentCursor + "mousedrag";
-    if (EqualsNoCase(m_strToolsState, "on") && m_ptrToolsScreen) {
-        m_ptrToolsScreen->UpdateGameObject(x, y, action);
-    }
-    if (m_ptrCurrentScreen) {
-        m_ptrCurrentScreen->UpdateGameObject(x, y, action);
-    }
+    PassMouseAction(x, y, "mouseover", "mousedrag", CursorChange::Ignored);
 }
 
 void GameLogicLayer::draw() {
@@ -194,7 +188,7 @@ void GameLogicLayer::draw() {
 void GameLogicLayer::DrawLayer(FrameLayer layer, const FrameTarget& target) {
     const GameObjectPtr* object = &m_ptrCurrentScreen;
     if (layer == FrameLayer::ToolTray) {
-        object = EqualsNoCase(m_strToolsState, "on") ? &m_ptrToolsScreen : nullptr;
+        object = ToolTrayOn() ? &m_ptrToolsScreen : nullptr;
     } else if (layer == FrameLayer::CursorLayer) {
         object = &m_ptrCursorsScreen;
     }

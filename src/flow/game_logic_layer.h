@@ -12,6 +12,7 @@
 #include "object/i_game_object.h"
 #include "platform/timer_service.h"
 #include "render/frame_source.h"
+#include "shell/vb_text.h"
 
 namespace quibbo {
 
@@ -87,6 +88,13 @@ private:
     void SetCurrentScreen(GameObjectPtr screen);
     void SendToCurrentScreen(const std::string& message);
     void MoveCursors(Int16 x, Int16 y, bool withPersonCursor);
+    enum class CursorChange { Ignored, KeepsFromScreen };
+    // To the cursor layer while the exit dialog is up (cursor name and
+    // `dialogWord`), the tool tray while it is on, and the current screen.
+    void PassMouseAction(Int16 x, Int16 y, const char* dialogWord, const char* word,
+                         CursorChange onCursorChange);
+    bool ToolTrayOn() const { return EqualsNoCase(m_strToolsState, "on"); }
+    void StopFrameTimer();
     void StartMusic();
     void StopMusic();
 

@@ -18,6 +18,18 @@ namespace {
 
 constexpr const char* kGlobalPictureWord = "globalpicture_";
 
+// Cuts [low, high) to [0, limit), moving the source's ends by as much.
+void ClipSpan(int& low, int& high, int& sourceLow, int& sourceHigh, int limit) {
+    if (low < 0) {
+        sourceLow -= low;
+        low = 0;
+    }
+    if (high > limit) {
+        sourceHigh -= high - limit;
+        high = limit;
+    }
+}
+
 bool DrawsPicture(const std::string& pictureName) {
     return !pictureName.empty() && !EqualsNoCase(pictureName, "nothing");
 }
@@ -80,22 +92,8 @@ void GameObject::RefreshDirectXDD(Surface& surface, Int16 offsetX, Int16 offsetY
             Rect source{frame->textureX, frame->textureY, frame->textureX + frame->width,
                         frame->textureY + frame->height};
             // Cut to the frame; the source's edges move by as much.
-            if (dest.left < 0) {
-                source.left -= dest.left;
-                dest.left = 0;
-            }
-            if (dest.right > kFrameWidth) {
-                source.right -= dest.right - kFrameWidth;
-                dest.right = kFrameWidth;
-            }
-            if (dest.top < 0) {
-                source.top -= dest.top;
-                dest.top = 0;
-            }
-            if (dest.bottom > kFrameHeight) {
-                source.bottom -= dest.bottom - kFrameHeight;
-                dest.bottom = kFrameHeight;
-            }
+            ClipSpan(dest.left, dest.right, source.left, source.right, kFrameWidth);
+            ClipSpan(dest.top, dest.bottom, source.top, source.bottom, kFrameHeight);
             if (frame->IsVirt) {
                 source = {0, 0, 1, 1};  // one pixel stretched over the frame
             }
