@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "compose_scene.h"
-#include "render/frame_size.h"
+#include "gfx/frame_size.h"
 
 namespace quibbo::bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "render/color_ref.h"
-#include "render/frame_size.h"
+#include "gfx/color_ref.h"
+#include "gfx/frame_size.h"
 
 namespace quibbo::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace quibbo::bench {
 

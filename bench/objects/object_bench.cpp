@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "flow/object_factory.h"
+#include "base/file_layer.h"
+#include "base/global_variables.h"
+#include "object/object_factory.h"
 #include "platform/platform.h"
-#include "shell/file_layer.h"
-#include "shell/global_variables.h"
 #include "support/bench_title.h"
 
 namespace fs = std::filesystem;

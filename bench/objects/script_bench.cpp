@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/file_layer.h"
+#include "base/global_variables.h"
 #include "object/game_object.h"
 #include "platform/platform.h"
 #include "script/script_state.h"
-#include "shell/file_layer.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 namespace {

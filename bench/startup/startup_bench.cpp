@@ -13,12 +13,12 @@
 #include <fstream>
 #include <string>
 
+#include "base/file_layer.h"
+#include "base/global_variables.h"
 #include "flow/game_logic_layer.h"
 #include "platform/headless_frame_display.h"
 #include "platform/platform.h"
-#include "shell/file_layer.h"
-#include "shell/game_program.h"
-#include "shell/global_variables.h"
+#include "program/game_program.h"
 #include "support/bench_title.h"
 
 namespace fs = std::filesystem;

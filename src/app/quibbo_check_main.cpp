@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "shell/content_checker.h"
+#include "checker/content_checker.h"
 
 int main(int argc, char* argv[]) {
     // Picture decoding goes through Qt's image readers.

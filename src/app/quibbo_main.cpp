@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <string>
 
+#include "base/file_layer.h"
+#include "base/global_variables.h"
+#include "gfx/surface.h"
 #include "platform/openal_audio_device.h"
 #include "platform/platform.h"
 #include "platform/qt_frame_window.h"
 #include "platform/qt_picture_window.h"
 #include "platform/qt_shell.h"
 #include "platform/qt_timer_service.h"
-#include "render/surface.h"
-#include "shell/file_layer.h"
-#include "shell/game_program.h"
-#include "shell/global_variables.h"
+#include "program/game_program.h"
 
 namespace fs = std::filesystem;
 

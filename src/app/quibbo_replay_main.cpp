@@ -9,8 +9,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "shell/replay_runner.h"
-#include "shell/replay_script.h"
+#include "replay/replay_runner.h"
+#include "replay/replay_script.h"
 
 namespace fs = std::filesystem;
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "base/vb_text.h"
 #include "flow/screen_keeper.h"
 #include "object/i_game_object.h"
 #include "platform/timer_service.h"
 #include "render/frame_source.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 

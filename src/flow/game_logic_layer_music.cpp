@@ -1,8 +1,8 @@
 // The logic layer's background music.
 
+#include "base/global_variables.h"
 #include "flow/game_logic_layer.h"
 #include "object/sound_state.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 

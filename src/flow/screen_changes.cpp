@@ -1,9 +1,9 @@
 // Changing the screen, going back one, and changing the cursor: the moves of
 // the top-level messages, with the tool tray rule and the help notices.
 
+#include "base/vb_text.h"
 #include "flow/game_logic_layer.h"
-#include "flow/global_objects.h"
-#include "shell/vb_text.h"
+#include "object/global_objects.h"
 
 namespace quibbo {
 

@@ -1,12 +1,12 @@
 #include "flow/screen_keeper.h"
 
-#include "flow/object_factory.h"
-#include "shell/content_reader.h"
-#include "shell/diagnostics.h"
-#include "shell/file_layer.h"
-#include "shell/global_variables.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "base/diagnostics.h"
+#include "base/file_layer.h"
+#include "base/global_variables.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
+#include "object/object_factory.h"
 
 namespace quibbo {
 namespace {

@@ -1,13 +1,13 @@
 // The messages that travel all the way up: screens, subgames, cursors, the
 // tool tray, music, help notices, reset, the exit dialog and quitting.
 
+#include "base/global_variables.h"
+#include "base/maker_contacts.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
 #include "flow/game_logic_layer.h"
 #include "platform/platform.h"
-#include "shell/global_variables.h"
-#include "shell/maker_contacts.h"
-#include "shell/settings.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "program/settings.h"
 
 namespace quibbo {
 namespace {

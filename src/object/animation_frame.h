@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/vb_math.h"
+#include "base/vb_math.h"
 
 namespace quibbo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/vb_text.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 

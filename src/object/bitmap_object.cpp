@@ -1,9 +1,9 @@
 #include "object/bitmap_object.h"
 
-#include "render/bit_blt.h"
-#include "render/bitmap.h"
-#include "render/device_context.h"
-#include "render/surface.h"
+#include "gfx/bit_blt.h"
+#include "gfx/bitmap.h"
+#include "gfx/device_context.h"
+#include "gfx/surface.h"
 
 namespace quibbo {
 

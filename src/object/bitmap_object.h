@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "render/color_ref.h"
+#include "gfx/color_ref.h"
 
 namespace quibbo {
 

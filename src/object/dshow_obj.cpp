@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/file_layer.h"
+#include "base/global_variables.h"
+#include "base/vb_text.h"
 #include "platform/platform.h"
-#include "shell/file_layer.h"
-#include "shell/global_variables.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 

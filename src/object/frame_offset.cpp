@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "shell/program_exit.h"
-#include "shell/vb_math.h"
-#include "shell/vb_text.h"
+#include "base/vb_math.h"
+#include "base/vb_text.h"
+#include "content/program_exit.h"
 
 namespace quibbo {
 namespace {

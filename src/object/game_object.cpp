@@ -1,6 +1,6 @@
 #include "object/game_object.h"
 
-#include "flow/global_objects.h"
+#include "object/global_objects.h"
 #include "object/puzzle_piece_memento.h"
 
 namespace quibbo {

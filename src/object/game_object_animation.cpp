@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
 #include "object/frame_offset.h"
 #include "object/game_object.h"
-#include "shell/content_reader.h"
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

@@ -1,17 +1,17 @@
 // The object's picture, and drawing its frames and its children.
 
-#include "flow/global_pictures.h"
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "gfx/bit_blt.h"
+#include "gfx/device_context.h"
+#include "gfx/frame_size.h"
+#include "gfx/surface.h"
 #include "object/bitmap_object.h"
 #include "object/game_object.h"
+#include "object/global_pictures.h"
 #include "platform/picture_file.h"
-#include "render/bit_blt.h"
-#include "render/device_context.h"
-#include "render/frame_size.h"
 #include "render/graphics_device.h"
-#include "render/surface.h"
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <utility>
 
+#include "base/string_functions.h"
+#include "base/vb_text.h"
 #include "object/game_object.h"
 #include "object/next_better_state.h"
 #include "script/script_location.h"
 #include "script/statement_words.h"
-#include "shell/string_functions.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

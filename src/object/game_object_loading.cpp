@@ -1,17 +1,17 @@
 // Loading an object from its data file, and its children.
 
-#include "flow/global_objects.h"
-#include "flow/object_factory.h"
+#include "base/diagnostics.h"
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
 #include "object/game_object.h"
+#include "object/global_objects.h"
+#include "object/object_factory.h"
 #include "object/object_settings.h"
 #include "object/path_placeholders.h"
 #include "object/state_file.h"
-#include "shell/content_reader.h"
-#include "shell/diagnostics.h"
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

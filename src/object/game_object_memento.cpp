@@ -1,8 +1,8 @@
 #include "object/game_object_memento.h"
 
-#include "shell/content_reader.h"
-#include "shell/text_stream.h"
-#include "shell/vb_text.h"
+#include "base/text_stream.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
 
 namespace quibbo {
 namespace {

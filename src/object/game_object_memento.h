@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/keyed_list.h"
-#include "shell/vb_math.h"
+#include "base/keyed_list.h"
+#include "base/vb_math.h"
 
 namespace quibbo {
 

@@ -2,12 +2,12 @@
 // The verbs are tested in a fixed order and the first that matches decides;
 // some match anywhere in the first token, others only as the whole token.
 
-#include "flow/global_objects.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
 #include "object/game_object.h"
 #include "object/game_object_picture_verbs.h"
+#include "object/global_objects.h"
 #include "script/script_location.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "base/vb_math.h"
+#include "gfx/color_ref.h"
+#include "gfx/rect.h"
+#include "gfx/surface.h"
 #include "object/game_object.h"
-#include "render/color_ref.h"
-#include "render/rect.h"
-#include "render/surface.h"
 #include "script/script_location.h"
-#include "shell/vb_math.h"
 
 namespace quibbo {
 namespace {

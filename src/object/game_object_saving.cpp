@@ -1,9 +1,9 @@
 // Mementos: what an object and its subtree keep between visits.
 
-#include "flow/global_objects.h"
+#include "base/text_stream.h"
 #include "object/game_object.h"
 #include "object/game_object_memento.h"
-#include "shell/text_stream.h"
+#include "object/global_objects.h"
 
 namespace quibbo {
 

@@ -1,14 +1,14 @@
 // The object's scripts: reading its script file, and running a script on an
 // action or by name.
 
-#include "flow/global_scripts.h"
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
 #include "object/game_object.h"
-#include "shell/text_files.h"
+#include "object/global_scripts.h"
 #include "script/script_state.h"
-#include "shell/content_reader.h"
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 void GameObject::ReadScriptFile(const std::string& path) {

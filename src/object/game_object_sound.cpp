@@ -1,7 +1,7 @@
 // The object's sounds: its sound file, and switching sounds with its states.
 
+#include "content/text_files.h"
 #include "object/game_object.h"
-#include "shell/text_files.h"
 #include "object/sound_file.h"
 #include "object/sound_state.h"
 

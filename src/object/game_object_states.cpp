@@ -1,9 +1,9 @@
 // Object states: entering them, run-states and their end.
 
+#include "base/global_variables.h"
+#include "base/vb_text.h"
 #include "object/game_object.h"
 #include "object/next_better_state.h"
-#include "shell/global_variables.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

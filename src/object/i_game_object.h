@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "base/keyed_list.h"
+#include "base/vb_math.h"
 #include "object/message_handler.h"
-#include "shell/keyed_list.h"
-#include "shell/vb_math.h"
 
 namespace quibbo {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "shell/string_functions.h"
-#include "shell/vb_text.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 

@@ -1,8 +1,8 @@
 #include "object/object_settings.h"
 
-#include "shell/diagnostics.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "base/diagnostics.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
 
 namespace quibbo {
 

@@ -1,8 +1,8 @@
 #include "object/path_placeholders.h"
 
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/vb_text.h"
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 

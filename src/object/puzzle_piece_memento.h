@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/variable.h"
-#include "shell/vb_math.h"
-#include "shell/vb_text.h"
+#include "base/variable.h"
+#include "base/vb_math.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 

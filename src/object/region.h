@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/vb_math.h"
+#include "base/vb_math.h"
 
 namespace quibbo {
 

@@ -1,11 +1,11 @@
 #include "object/sound_file.h"
 
-#include "flow/global_sound_states.h"
-#include "shell/diagnostics.h"
-#include "shell/global_variables.h"
-#include "shell/string_functions.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "base/diagnostics.h"
+#include "base/global_variables.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
+#include "object/global_sound_states.h"
 
 namespace quibbo {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/keyed_list.h"
 #include "object/dshow_obj.h"
 #include "object/sound_state.h"
-#include "shell/keyed_list.h"
 
 namespace quibbo {
 

@@ -1,8 +1,8 @@
 #include "object/sound_state.h"
 
-#include "flow/global_sound_states.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
+#include "object/global_sound_states.h"
 
 namespace quibbo {
 

@@ -1,7 +1,7 @@
 #include "object/state_file.h"
 
-#include "shell/content_reader.h"
-#include "shell/text_files.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
 
 namespace quibbo {
 

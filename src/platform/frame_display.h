@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "render/device_context.h"
-#include "render/frame_size.h"
-#include "render/surface.h"
+#include "gfx/device_context.h"
+#include "gfx/frame_size.h"
+#include "gfx/surface.h"
 
 namespace quibbo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/frame_size.h"
+#include "gfx/frame_size.h"
 
 namespace quibbo {
 

@@ -2,7 +2,7 @@
 // Where the 800 by 600 frame lies in a window of any size, and which game
 // pixel a window position falls on.
 
-#include "render/rect.h"
+#include "gfx/rect.h"
 
 namespace quibbo {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/diagnostics.h"
-#include "shell/vb_text.h"
+#include "base/diagnostics.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/openal_audio_device.h"
 
+#include "base/diagnostics.h"
 #include "platform/openal_core.h"
 #include "platform/openal_voice.h"
 #include "platform/silent_audio_device.h"
-#include "shell/diagnostics.h"
 
 namespace quibbo {
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/diagnostics.h"
 #include "platform/openal_core.h"
-#include "shell/diagnostics.h"
 
 namespace quibbo {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/atomic_file.h"
+#include "base/diagnostics.h"
+#include "base/file_layer.h"
 #include "platform/picture_check.h"
-#include "shell/diagnostics.h"
-#include "shell/atomic_file.h"
-#include "shell/file_layer.h"
 
 namespace quibbo {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "render/bitmap.h"
-#include "render/surface.h"
+#include "gfx/bitmap.h"
+#include "gfx/surface.h"
 
 namespace quibbo {
 

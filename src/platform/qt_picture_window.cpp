@@ -3,8 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 
-#include "render/color_ref.h"
-#include "render/surface.h"
+#include "gfx/color_ref.h"
+#include "gfx/surface.h"
 
 namespace quibbo {
 

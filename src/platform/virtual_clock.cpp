@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace quibbo {
 

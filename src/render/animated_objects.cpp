@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/global_variables.h"
 #include "platform/platform.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 

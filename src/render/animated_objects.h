@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "base/keyed_list.h"
 #include "platform/timer_service.h"
-#include "shell/keyed_list.h"
 
 namespace quibbo {
 

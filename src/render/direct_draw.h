@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "gfx/surface.h"
 #include "platform/frame_display.h"
-#include "render/surface.h"
 
 namespace quibbo {
 

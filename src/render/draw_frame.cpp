@@ -1,9 +1,9 @@
 #include "render/draw_frame.h"
 
-#include "render/bit_blt.h"
-#include "render/frame_size.h"
+#include "base/global_variables.h"
+#include "gfx/bit_blt.h"
+#include "gfx/frame_size.h"
 #include "render/graphics_device.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 namespace {

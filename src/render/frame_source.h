@@ -2,8 +2,8 @@
 // What a frame is made of. The game logic layer implements this: the frame
 // clock calls its `draw`, which counts the frame and hands itself to DrawFrame.
 
-#include "render/device_context.h"
-#include "render/surface.h"
+#include "gfx/device_context.h"
+#include "gfx/surface.h"
 
 namespace quibbo {
 

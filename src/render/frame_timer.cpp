@@ -1,7 +1,7 @@
 #include "render/frame_timer.h"
 
+#include "base/global_variables.h"
 #include "platform/platform.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 

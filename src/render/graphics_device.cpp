@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/global_variables.h"
+#include "gfx/color_conversion.h"
+#include "gfx/frame_size.h"
 #include "platform/platform.h"
-#include "render/color_conversion.h"
-#include "render/frame_size.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 

@@ -9,10 +9,10 @@
 
 #include <memory>
 
+#include "gfx/color_ref.h"
+#include "gfx/surface.h"
 #include "platform/frame_display.h"
-#include "render/color_ref.h"
 #include "render/direct_draw.h"
-#include "render/surface.h"
 
 namespace quibbo {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/global_variables.h"
+#include "base/vb_text.h"
 #include "platform/platform.h"
-#include "shell/global_variables.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/keyed_list.h"
+#include "base/variable.h"
 #include "script/script_lines.h"
 #include "script/script_pattern.h"
-#include "shell/keyed_list.h"
-#include "shell/variable.h"
 
 namespace quibbo {
 

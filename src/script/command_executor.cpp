@@ -1,9 +1,9 @@
 // Running a command tree against a list of variables and an object.
 
+#include "base/diagnostics.h"
 #include "object/i_game_object.h"
 #include "script/command.h"
 #include "script/script_location.h"
-#include "shell/diagnostics.h"
 
 namespace quibbo {
 

@@ -3,13 +3,13 @@
 // quirks included (a "begin" followed by "end" is not an empty block, an "if"
 // whose condition holds "else" starts an unconditional branch).
 
+#include "base/diagnostics.h"
+#include "base/string_functions.h"
+#include "base/vb_text.h"
+#include "content/text_files.h"
 #include "script/command.h"
 #include "script/script_parse.h"
 #include "script/statement_words.h"
-#include "shell/diagnostics.h"
-#include "shell/string_functions.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

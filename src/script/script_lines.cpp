@@ -1,8 +1,8 @@
 #include "script/script_lines.h"
 
-#include "shell/content_reader.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
 
 namespace quibbo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/diagnostics.h"
 #include "script/script_lines.h"
-#include "shell/diagnostics.h"
 
 namespace quibbo {
 namespace {

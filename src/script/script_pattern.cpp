@@ -1,6 +1,6 @@
 #include "script/script_pattern.h"
 
-#include "shell/vb_text.h"
+#include "base/vb_text.h"
 
 namespace quibbo {
 

@@ -1,10 +1,10 @@
 #include "types/screen_object.h"
 
-#include "flow/global_objects.h"
+#include "base/vb_text.h"
+#include "content/content_reader.h"
+#include "content/text_files.h"
+#include "object/global_objects.h"
 #include "platform/platform.h"
-#include "shell/content_reader.h"
-#include "shell/text_files.h"
-#include "shell/vb_text.h"
 
 namespace quibbo {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/global_objects.h"
+#include "base/global_variables.h"
+#include "object/global_objects.h"
 #include "object/sound_state.h"
 #include "platform/headless_frame_display.h"
-#include "shell/game_program.h"
-#include "shell/global_variables.h"
+#include "program/game_program.h"
 #include "support/file_layer_fixture.h"
 
 namespace quibbo {

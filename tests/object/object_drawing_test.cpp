@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gfx/device_context.h"
+#include "gfx/surface.h"
 #include "object/bitmap_object.h"
 #include "object/game_object.h"
-#include "render/device_context.h"
-#include "render/surface.h"
 #include "support/object_fixture.h"
 #include "types/game_object_wrapper.h"
 

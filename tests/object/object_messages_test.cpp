@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "flow/global_objects.h"
+#include "object/global_objects.h"
 #include "support/script_fixture.h"
 
 namespace quibbo {

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "gfx/rect.h"
+#include "gfx/surface.h"
 #include "object/game_object_picture_verbs.h"
-#include "render/rect.h"
-#include "render/surface.h"
 #include "support/script_fixture.h"
 
 namespace quibbo {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/file_layer.h"
+#include "content/content_reader.h"
 #include "object/game_object.h"
 #include "object/game_object_memento.h"
-#include "shell/content_reader.h"
-#include "shell/file_layer.h"
 #include "support/object_fixture.h"
 #include "types/game_object_wrapper.h"
 

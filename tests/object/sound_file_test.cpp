@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/global_sound_states.h"
-#include "shell/string_functions.h"
+#include "base/string_functions.h"
+#include "object/global_sound_states.h"
 #include "support/sound_fixture.h"
 
 namespace quibbo {

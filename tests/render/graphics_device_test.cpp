@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/global_variables.h"
+#include "gfx/bit_blt.h"
 #include "platform/headless_frame_display.h"
 #include "platform/platform.h"
-#include "render/bit_blt.h"
 #include "render/draw_frame.h"
-#include "shell/global_variables.h"
 #include "support/surface_helpers.h"
 
 namespace quibbo {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/global_variables.h"
 #include "platform/platform.h"
 #include "render/animated_objects.h"
 #include "render/frame_timer.h"
 #include "render/subgame_timers.h"
-#include "shell/global_variables.h"
 
 namespace quibbo {
 namespace {

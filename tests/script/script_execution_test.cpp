@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "base/diagnostics.h"
 #include "object/game_object.h"
 #include "script/script_state.h"
-#include "shell/diagnostics.h"
 #include "support/script_fixture.h"
 
 namespace quibbo {

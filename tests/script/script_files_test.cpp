@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/global_scripts.h"
+#include "object/global_scripts.h"
 #include "support/script_fixture.h"
 
 namespace quibbo {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "base/diagnostics.h"
 #include "script/script_state.h"
-#include "shell/diagnostics.h"
 
 namespace quibbo {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
+#include "base/file_layer.h"
 #include "platform/platform.h"
-#include "shell/diagnostics.h"
-#include "shell/file_layer.h"
 #include "support/temp_folder.h"
 
 namespace quibbo::testing {

@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "flow/global_objects.h"
-#include "flow/object_factory.h"
+#include "base/global_variables.h"
+#include "content/program_exit.h"
+#include "gfx/color_ref.h"
+#include "gfx/surface.h"
+#include "object/global_objects.h"
+#include "object/object_factory.h"
 #include "platform/picture_file.h"
-#include "render/color_ref.h"
-#include "render/surface.h"
-#include "shell/global_variables.h"
-#include "shell/program_exit.h"
 #include "support/file_layer_fixture.h"
 
 namespace quibbo::testing {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "flow/global_scripts.h"
 #include "object/game_object.h"
+#include "object/global_scripts.h"
 #include "support/object_fixture.h"
 #include "types/game_object_wrapper.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/global_variables.h"
 #include "platform/audio_file_writer.h"
-#include "shell/global_variables.h"
 #include "support/file_layer_fixture.h"
 
 namespace quibbo::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace quibbo::testing {
 

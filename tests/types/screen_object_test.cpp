@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/object_factory.h"
+#include "object/object_factory.h"
 #include "support/message_log.h"
 #include "support/object_fixture.h"
 #include "types/menu_object.h"

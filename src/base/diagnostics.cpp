@@ -1,0 +1,53 @@
+#include "base/diagnostics.h"
+
+#include <cstdio>
+#include <set>
+
+namespace quibbo {
+namespace {
+
+DiagnosticSink& Sink() {
+    static DiagnosticSink sink;
+    return sink;
+}
+
+std::set<std::string>& ReportedKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
+}  // namespace
+
+void ReportProblem(std::string_view text) {
+    std::string line = "quibbo: ";
+    line += text;
+    if (Sink()) {
+        Sink()(line);
+        return;
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+}
+
+void ReportProblemOnce(std::string_view key, std::string_view text) {
+    if (ReportedKeys().emplace(key).second) {
+        ReportProblem(text);
+    }
+}
+
+void ReportContentProblem(std::string_view path, int line, std::string_view text) {
+    std::string where(path);
+    if (line > 0) {
+        where += ':' + std::to_string(line);
+    }
+    where += ": ";
+    where += text;
+    ReportProblemOnce(where, where);
+}
+
+void SetDiagnosticSink(DiagnosticSink sink) {
+    Sink() = std::move(sink);
+    ReportedKeys().clear();
+}
+
+}  // namespace quibbo

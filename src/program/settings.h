@@ -1,0 +1,27 @@
+#pragma once
+// The one-line settings files in the install folder (the player's copy of it):
+// personalisation, difficulty, colour depth, safe mode, and the age question.
+
+#include "base/global_variables.h"
+
+namespace quibbo {
+
+// What the launcher reads when it loads: Personalize.txt, DifficultyLevel.txt,
+// GraphicsMode.txt, and GameMode.txt (made with "Normal" when missing).
+void ReadLauncherSettings();
+// Writes personalize.txt, GraphicsMode.txt and DifficultyLevel.txt.
+void SaveOptions();
+// Whether the age question was answered (DialogMode.txt exists).
+bool AgeQuestionAnswered();
+// Copies the safe-mode or the normal-mode variant of each illness script over
+// the live one.
+void CopyScriptVariants(bool safe);
+// Deletes the saved game, help flags, safe mode and difficulty, and resets the
+// canvas pictures for the titles that have them.
+void ResetSavedProgress();
+// Every painting in \Info\GlobalReferences\Canvas becomes the blank canvas again.
+void ResetCanvasPictures();
+// The titles that keep paintings between runs.
+bool TitleHasCanvasPictures();
+
+}  // namespace quibbo
