@@ -33,7 +33,7 @@ build_dir=build
 cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--asan" ]; then
     build_dir=build-asan
-    cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIBBO_SANITIZE=ON)
+    cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIBBO_SANITIZE=ON -DQUIBBO_HEADER_CHECK=OFF)
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null

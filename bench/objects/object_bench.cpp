@@ -13,6 +13,7 @@
 
 #include "base/file_layer.h"
 #include "base/global_variables.h"
+#include "flow/type_words.h"
 #include "object/object_factory.h"
 #include "platform/platform.h"
 #include "support/bench_title.h"
@@ -114,6 +115,7 @@ BENCHMARK(BM_MouseActions)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallTypeWords();
     if (argc == 3 && std::strcmp(argv[1], "--actions-only") == 0) {
         Setup(MakeTitle());
         auto screen = LoadScreen();

@@ -15,6 +15,7 @@
 
 #include "base/file_layer.h"
 #include "base/global_variables.h"
+#include "flow/type_words.h"
 #include "flow/game_logic_layer.h"
 #include "platform/headless_frame_display.h"
 #include "platform/platform.h"
@@ -159,4 +160,10 @@ BENCHMARK(BM_ChangeToUncachedScreens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    InstallTypeWords();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

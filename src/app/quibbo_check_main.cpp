@@ -8,8 +8,10 @@
 #include <iostream>
 
 #include "checker/content_checker.h"
+#include "flow/type_words.h"
 
 int main(int argc, char* argv[]) {
+    quibbo::InstallTypeWords();
     // Picture decoding goes through Qt's image readers.
     QCoreApplication app(argc, argv);
     if (argc != 2 || argv[1][0] == '-') {

@@ -11,6 +11,7 @@
 
 #include "base/file_layer.h"
 #include "base/global_variables.h"
+#include "flow/type_words.h"
 #include "gfx/surface.h"
 #include "platform/openal_audio_device.h"
 #include "platform/platform.h"
@@ -67,6 +68,7 @@ bool ParseArguments(const QStringList& args, const fs::path& programFolder, Argu
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quibbo::InstallTypeWords();
     QApplication app(argc, argv);
     Arguments arguments;
     const fs::path programFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -9,12 +9,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "flow/type_words.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_script.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char* argv[]) {
+    quibbo::InstallTypeWords();
     // No window ever shows; pictures still need Qt's image plug-ins.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,10 +4,10 @@
 #include "base/global_variables.h"
 #include "base/maker_contacts.h"
 #include "base/vb_text.h"
+#include "canvas/canvas_pictures.h"
 #include "content/text_files.h"
 #include "flow/game_logic_layer.h"
 #include "platform/platform.h"
-#include "program/settings.h"
 
 namespace quibbo {
 namespace {

@@ -10,6 +10,7 @@
 #include "base/keyed_list.h"
 #include "base/vb_math.h"
 #include "object/message_handler.h"
+#include "script/script_target.h"
 
 namespace quibbo {
 
@@ -29,7 +30,7 @@ class IGameObject;
 using GameObjectPtr = std::shared_ptr<IGameObject>;
 using GameObjectList = KeyedList<GameObjectPtr>;
 
-class IGameObject : public MessageHandler {
+class IGameObject : public MessageHandler, public ScriptTarget {
 public:
     ~IGameObject() override = default;
 
@@ -125,8 +126,7 @@ public:
     // 31
     virtual void NotifyParent(const std::string& message, bool& verifyMode, bool& isValid) = 0;
     // 32: HandleMessage, from MessageHandler
-    // 33
-    virtual void Interpret(const std::string& statement, bool& verifyMode, bool& isValid) = 0;
+    // 33: Interpret, from ScriptTarget
     // 34
     virtual std::string LoadCurrentDirectory(const std::string& fileName) = 0;
     // 35

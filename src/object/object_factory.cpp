@@ -1,78 +1,36 @@
 #include "object/object_factory.h"
 
-#include <functional>
+#include <cassert>
 
-#include "arcade/play_area_object_bkr.h"
-#include "arcade/play_area_object_bob.h"
-#include "arcade/play_area_object_shtr.h"
+#include "base/diagnostics.h"
 #include "base/global_variables.h"
 #include "base/vb_text.h"
-#include "canvas/canvas_object.h"
 #include "content/content_reader.h"
 #include "object/path_placeholders.h"
-#include "puzzle/puzzle_object.h"
-#include "types/menu_object.h"
-#include "types/pie_menu_object.h"
-#include "types/plain_object_types.h"
-#include "types/point_system_object.h"
-#include "types/screen_object.h"
-#include "types/scroll_menu.h"
-#include "types/shooting_star.h"
-#include "types/subgame_object.h"
 
 namespace quibbo {
 namespace {
 
-template <typename T>
-GameObjectPtr Make() {
-    return std::make_shared<T>();
+TypeMaker g_typeMaker = nullptr;
+
+std::optional<GameObjectPtr> MakeFromTypeWord(const std::string& typeWord) {
+    if (!g_typeMaker) {
+        assert(!"no type maker installed: the program's main() calls InstallTypeWords()");
+        ReportProblemOnce("no type maker",
+                          "no object types are installed: the program cannot make objects");
+        return GameObjectPtr{};
+    }
+    return g_typeMaker(typeWord);
 }
-
-struct TypeWord {
-    const char* word;
-    GameObjectPtr (*make)();  // null: a known word that makes nothing
-};
-
-// Tested in this order.
-constexpr TypeWord kTypeWords[] = {
-    {"hall", Make<ScreenObject>},
-    {"overlay", Make<ScreenObject>},
-    {"dialog", Make<ButtonObject>},
-    {"button", Make<ButtonObject>},
-    {"canvasobject", Make<CanvasObject>},
-    {"scrollmenu", Make<ScrollMenu>},
-    {"scrollsubmenu", Make<ScrollMenu>},
-    {"Invention", Make<ButtonObject>},
-    {"shootingStar", Make<shootingStar>},
-    {"piemenu", Make<PieMenuObject>},
-    {"key", Make<ButtonObject>},
-    {"subgame", Make<SubgameObject>},
-    {"doctor", Make<PatientObject>},
-    {"patient", Make<PatientObject>},
-    {"menu", Make<MenuObject>},
-    {"playareasquare", nullptr},
-    {"playareablinker", Make<PlayAreaObject_Bkr>},
-    {"playareabobbler", Make<PlayAreaObject_Bob>},
-    {"playareashooter", Make<PlayAreaObject_Shtr>},
-    {"tool", Make<ToolObject>},
-    {"bodyview", Make<BodyViewObject>},
-    {"pointsystem", Make<PointSystemObject>},
-    {"puzzle", Make<PuzzleObject>},
-    {"planetobject", Make<PlanetObject>},
-    {"questionobject", Make<QuestionObject>},
-    {"starobject", Make<StarObject>},
-    {"wormholeobject", Make<WormholeObject>},
-};
 
 }  // namespace
 
+void SetTypeMaker(TypeMaker maker) {
+    g_typeMaker = maker;
+}
+
 GameObjectPtr MakeObjectOfType(const std::string& typeWord) {
-    for (const auto& type : kTypeWords) {
-        if (EqualsNoCase(typeWord, type.word)) {
-            return type.make ? type.make() : nullptr;
-        }
-    }
-    return nullptr;
+    return MakeFromTypeWord(typeWord).value_or(nullptr);
 }
 
 GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* surface,
@@ -96,11 +54,13 @@ GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* sur
         }
         numbers[i] = number.value_or(0);
     }
-    GameObjectPtr object = MakeObjectOfType(header[0]);
+    const auto made = MakeFromTypeWord(header[0]);
+    if (!made) {
+        reader->ProblemAt(1, "the object type \"" + header[0] + "\" makes no object");
+        return nullptr;
+    }
+    GameObjectPtr object = *made;
     if (!object) {
-        if (!EqualsNoCase(header[0], "playareasquare")) {
-            reader->ProblemAt(1, "the object type \"" + header[0] + "\" makes no object");
-        }
         return nullptr;
     }
     Int16 width = numbers[2];

@@ -2,6 +2,7 @@
 // Every game object is made here, from its object header file.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "object/i_game_object.h"
@@ -12,6 +13,14 @@ namespace quibbo {
 // that makes no object. `headerPath` has the install folder in front.
 GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* surface,
                                std::weak_ptr<MessageHandler> parent);
+
+// What a type word makes, not loaded: nothing when the word is unknown, a null
+// object for a known word that makes none.
+using TypeMaker = std::optional<GameObjectPtr> (*)(const std::string& typeWord);
+
+// The type classes live above the object model, so the table of type words is
+// installed from above, once, before the first object is made.
+void SetTypeMaker(TypeMaker maker);
 
 // The object of the class a type word stands for, not loaded; none for
 // "playareasquare" and unknown words.

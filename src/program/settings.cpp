@@ -5,6 +5,7 @@
 #include "base/file_layer.h"
 #include "base/global_variables.h"
 #include "base/vb_text.h"
+#include "canvas/canvas_pictures.h"
 #include "content/content_reader.h"
 #include "content/text_files.h"
 
@@ -97,20 +98,6 @@ void ResetSavedProgress() {
     }
     if (TitleHasCanvasPictures()) {
         ResetCanvasPictures();
-    }
-}
-
-bool TitleHasCanvasPictures() {
-    return g_nTitleNumber == 5 || g_nTitleNumber == 9 || g_nTitleNumber == 10;
-}
-
-void ResetCanvasPictures() {
-    const std::string folder = g_strAppPath + "\\Info\\GlobalReferences\\Canvas";
-    const std::string blank = folder + "\\GlobalCanvas.bmp";
-    for (const auto& file : Files().ListFiles(folder)) {
-        if (ContainsNoCase(file.name, ".bmp") && !EqualsNoCase(file.name, "GlobalCanvas.bmp")) {
-            Files().CopyFile(blank, file.path);
-        }
     }
 }
 

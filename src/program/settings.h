@@ -19,9 +19,5 @@ void CopyScriptVariants(bool safe);
 // Deletes the saved game, help flags, safe mode and difficulty, and resets the
 // canvas pictures for the titles that have them.
 void ResetSavedProgress();
-// Every painting in \Info\GlobalReferences\Canvas becomes the blank canvas again.
-void ResetCanvasPictures();
-// The titles that keep paintings between runs.
-bool TitleHasCanvasPictures();
 
 }  // namespace quibbo

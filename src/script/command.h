@@ -14,7 +14,7 @@
 
 namespace quibbo {
 
-class IGameObject;
+class ScriptTarget;
 struct ScriptParse;
 
 enum class CommandKind { Begin, If, BoolIf1, BoolElseIf1, BoolElse1, Action };
@@ -40,14 +40,14 @@ public:
     // line the node used.
     void Parse(ScriptParse& parse);
 
-    CommandResult Execute(VariableList& variables, IGameObject& obj) const;
+    CommandResult Execute(VariableList& variables, ScriptTarget& obj) const;
 
 private:
     void ParseBranch(ScriptParse& parse);
     void ParseBlock(ScriptParse& parse);
     void ParseConditional(ScriptParse& parse);
     void TakeConditionApart();
-    void ExecuteChildren(VariableList& variables, IGameObject& obj) const;
+    void ExecuteChildren(VariableList& variables, ScriptTarget& obj) const;
     bool ConditionHolds(const VariableList& variables) const;
 
     // A branch's condition, split once: variable, (comparison), pattern.

@@ -1,13 +1,13 @@
 // Running a command tree against a list of variables and an object.
 
 #include "base/diagnostics.h"
-#include "object/i_game_object.h"
 #include "script/command.h"
 #include "script/script_location.h"
+#include "script/script_target.h"
 
 namespace quibbo {
 
-CommandResult Command::Execute(VariableList& variables, IGameObject& obj) const {
+CommandResult Command::Execute(VariableList& variables, ScriptTarget& obj) const {
     switch (kind) {
         case CommandKind::Begin:
             ExecuteChildren(variables, obj);
@@ -40,7 +40,7 @@ CommandResult Command::Execute(VariableList& variables, IGameObject& obj) const 
     return CommandResult::Empty;
 }
 
-void Command::ExecuteChildren(VariableList& variables, IGameObject& obj) const {
+void Command::ExecuteChildren(VariableList& variables, ScriptTarget& obj) const {
     for (const Command& child : children) {
         child.Execute(variables, obj);
     }

@@ -13,7 +13,7 @@ void ScriptState::Parse(const ScriptLines& script) {
     m_root.Parse(parse);
 }
 
-void ScriptState::Execute(VariableList& variables, IGameObject& obj) const {
+void ScriptState::Execute(VariableList& variables, ScriptTarget& obj) const {
     m_root.Execute(variables, obj);
 }
 

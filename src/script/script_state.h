@@ -9,7 +9,7 @@
 
 namespace quibbo {
 
-class IGameObject;
+class ScriptTarget;
 
 class ScriptState {
 public:
@@ -18,7 +18,7 @@ public:
     // Builds the tree from the first line: a script is one node, usually a
     // "begin" block; lines after it are not part of it.
     void Parse(const ScriptLines& script);
-    void Execute(VariableList& variables, IGameObject& obj) const;
+    void Execute(VariableList& variables, ScriptTarget& obj) const;
 
     const Command& Root() const { return m_root; }
 

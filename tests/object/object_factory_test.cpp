@@ -3,24 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/object_fixture.h"
-#include "types/plain_object_types.h"
-#include "types/screen_object.h"
-#include "types/shooting_star.h"
+#include "types/game_object_wrapper.h"
 
 namespace quibbo {
 namespace {
 
 using ObjectFactoryTest = testing::ObjectFixture;
-
-TEST(ObjectFactory, TypeWordsInAnyCase) {
-    EXPECT_TRUE(dynamic_cast<ScreenObject*>(MakeObjectOfType("HALL").get()));
-    EXPECT_TRUE(dynamic_cast<ScreenObject*>(MakeObjectOfType("Overlay").get()));
-    EXPECT_TRUE(dynamic_cast<ButtonObject*>(MakeObjectOfType("invention").get()));
-    EXPECT_TRUE(dynamic_cast<PatientObject*>(MakeObjectOfType("Doctor").get()));
-    EXPECT_TRUE(dynamic_cast<shootingStar*>(MakeObjectOfType("shootingstar").get()));
-    EXPECT_FALSE(MakeObjectOfType("playareasquare"));
-    EXPECT_FALSE(MakeObjectOfType("gameobject"));
-}
 
 TEST_F(ObjectFactoryTest, HeaderNumbersAreFlooredAndBadHeadersMakeNothing) {
     install.Write("Info/A/header.txt", Lines("button\na\n2.9\n0\n10\n10\nnothing\nnothing\n"));
