@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "compose_scene.h"
 #include "gfx/frame_size.h"
+#include "support/best_times.h"
 
 namespace quibbo::bench {
 namespace {
@@ -81,28 +80,6 @@ bool SameFrame(const Surface& ours, const SdlScene& theirs, const char* what) {
     }
     return true;
 }
-
-// Keeps the fastest repetition of each benchmark.
-class BestTimes : public benchmark::ConsoleReporter {
-public:
-    BestTimes() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                double& best = m_best.try_emplace(run.run_name.function_name,
-                                                  std::numeric_limits<double>::max())
-                                   .first->second;
-                best = std::min(best, run.GetAdjustedRealTime());
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Best(const std::string& name) const { return m_best.at(name); }
-
-private:
-    std::map<std::string, double> m_best;
-};
 
 }  // namespace
 }  // namespace quibbo::bench

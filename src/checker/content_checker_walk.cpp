@@ -15,6 +15,8 @@
 #include "object/object_factory.h"
 #include "object/path_placeholders.h"
 #include "object/state_file.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_object.h"
 #include "types/game_object_wrapper.h"
 
 namespace quibbo {
@@ -143,6 +145,21 @@ void TitleWalk::WalkObject(const std::string& headerPath, const GameObjectPtr& o
     const std::string childrenPath = inHeader(header[7]);
     NoteMentions(childrenPath, inObject, 0, visited);
     CheckChildren(childrenPath, *object);
+    CheckPuzzleFiles(*object);
+}
+
+// Loading read the puzzle file of one setting only; both must be sound.
+void TitleWalk::CheckPuzzleFiles(IGameObject& object) {
+    auto* puzzle = dynamic_cast<PuzzleObject*>(&object);
+    if (!puzzle) {
+        return;
+    }
+    for (const bool easy : {false, true}) {
+        const std::string path = puzzle->PuzzleFilePath(easy);
+        if (!path.empty()) {
+            LoadPuzzleFile(g_strAppPath + path);
+        }
+    }
 }
 
 void TitleWalk::CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain,

@@ -67,6 +67,7 @@ private:
     void CheckPicture(const std::string& animationPath, GameObject& plain);
     void CheckObjectSounds(const std::string& soundPath, GameObject& plain);
     void CheckChildren(const std::string& childrenPath, IGameObject& parent);
+    void CheckPuzzleFiles(IGameObject& object);
     // Decodes the file once; a problem is reported at `where`.
     void CheckSoundFile(const std::string& fullPath, const ContentPlace& where);
     void CheckScript(const ScriptUse& use,

@@ -1,6 +1,7 @@
 #pragma once
 // The object trees as text, one object a line, indented two spaces per depth:
-// "name type state x y visible" ("-" for an object without a state).
+// "name type state x y visible" ("-" for an object without a state). A
+// puzzle's pieces follow its children, one level deeper, in the puzzle's order.
 
 #include <string>
 

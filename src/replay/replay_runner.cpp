@@ -211,6 +211,8 @@ ReplayRunner::ReplayRunner(Options options) : m_state(std::make_unique<State>())
     Platform().headlessShell().SetListener([state](const ShellCall& call) {
         if (call.kind == ShellCall::Kind::MessageBox) {
             state->Trace("msgbox " + OneLine(call.title) + " | " + OneLine(call.text));
+        } else if (call.kind == ShellCall::Kind::Beep) {
+            state->Trace("beep");
         }
     });
     Platform().audio().SetListener([state](const AudioEvent& event) {

@@ -194,6 +194,17 @@ const Fault kFaults[] = {
      },
      {"Info/intro/intro.txt:3: the message \"cs_introscreenx\" names the screen "
       "\"introscreenx\", which Info/screens.txt does not list"}},
+    {"BrokenPuzzleFilesOfBothSettings",
+     [](T& t) {
+         t.Write("Info/intro/door/header.txt",
+                 "puzzle\ndoor\n0\n0\n10\n10\n<CurrentDirectory>\\data.txt\nnothing\n");
+         t.Write("Info/intro/door/data.txt",
+                 "nothing\nnothing\nnothing\nnothing\nnothing\n\\Info\\p\\<objectname>.txt");
+         t.Write("Info/p/door.txt", "t\na\neight\n12\n-\n-\n-\nendobjectdefinitions");
+         t.Write("InfoEasy/p/door.txt", "t\na\n8\n12\n-\n-");
+     },
+     {"Info/p/door.txt:3: the number of rows, \"eight\", is not a number",
+      "InfoEasy/p/door.txt:6: the file ends before its \"endobjectdefinitions\" line"}},
     {"WhatTheGameStartsWithIsMissing",
      [](T& t) {
          t.Write("Info/screens.txt", ("\\Info\\intro\\header.txt"));
