@@ -50,5 +50,28 @@ TEST_F(ZarnokSliceTest, ACuredPatientStaysCuredInTheNextGame) {
     EXPECT_EQ(data.Read("HelpSys.txt").substr(0, 12), "True\r\nTrue\r\n");
 }
 
+TEST_F(ZarnokSliceTest, APipeFromThePieceMenuLightsPipsLampAndAtEasyItIsThereAlready) {
+    const char* const cured[] = {"  pip patient better1 ", "  Puzzle1 puzzle default 0 0 False",
+                                 "  invention1 Invention default 231 130 True"};
+    const testing::Played lab = Play(Script("light_lab.replay"));
+    ASSERT_EQ(lab.status, 0) << lab.errors;
+    EXPECT_TRUE(lab.Has("cursor lpipe"));
+    EXPECT_TRUE(lab.Has("sound play Info/GlobalReferences/Doctor/Voice/better1pip.wma"));
+    for (const char* line : cured) {
+        EXPECT_NE(Dump().find(line), std::string::npos) << line << Dump();
+    }
+    EXPECT_NE(Dump().find("    puzzlepiece6 lpipe lpipe 363 378 True"), std::string::npos);
+
+    data.Write("DifficultyLevel.txt", "Easy\r\n");
+    data.Write("userdata.txt", "");  // a new game
+    const testing::Played easy = Play(
+        "start game\nwait 3000\nclick 400 440\nwait 3000\nclick 690 95\nwait 3000\n"
+        "click 757 145\nwait 6000\ndump DUMP\nclose\n");
+    ASSERT_EQ(easy.status, 0) << easy.errors;
+    for (const char* line : cured) {
+        EXPECT_NE(Dump().find(line), std::string::npos) << line << Dump();
+    }
+}
+
 }  // namespace
 }  // namespace quibbo

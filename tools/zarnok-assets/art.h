@@ -7,6 +7,7 @@ namespace zarnok {
 void MakeMascot();
 void MakeDoctor();
 void MakePatients();
+void MakeLabPatient();  // Pip, in the light lab
 void MakeVisitor();
 
 void MakeToolPictures();  // tray icons, cursors, shelf items, tray and its arrows
@@ -18,5 +19,6 @@ void MakeToolRoom();
 void MakeElevator();
 void MakeCursorLayer();
 void MakeCanvasStub();
+void MakeLab();  // the light lab: board, pieces, piece menu, buttons, invention
 
 }  // namespace zarnok

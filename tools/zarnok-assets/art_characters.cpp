@@ -476,8 +476,8 @@ struct Stage {
     bool cured;
 };
 
-void MakePatient(const std::string& folder, Look base, const std::vector<Stage>& stages) {
-    const double s = 1.0;
+void MakePatient(const std::string& folder, Look base, const std::vector<Stage>& stages,
+                 double s = 1.0) {
     Sheet sheet;
     const std::string regions = "<CurrentDirectory>\\regions.txt";
     for (const auto& stage : stages) {
@@ -512,10 +512,12 @@ void MakePatient(const std::string& folder, Look base, const std::vector<Stage>&
     }
     sheet.Write(folder + "\\patient.bmp", folder + "\\frames.txt");
     // Regions in the frame's own pixels; the patient faces left, so the
-    // canonical (facing right) x is mirrored. Later regions win, so the mouth
-    // comes after the head.
+    // canonical (facing right) x is mirrored, and all is scaled with the
+    // picture. Later regions win, so the mouth comes after the head.
     auto mirror = [&](const char* name, int x1, int y1, int x2, int y2) {
-        return Region{name, std::max(0, kBoxW - x2), y1, kBoxW - x1, y2};
+        const auto scaled = [s](int v) { return int(v * s + 0.5); };
+        return Region{name, scaled(std::max(0, kBoxW - x2)), scaled(y1), scaled(kBoxW - x1),
+                      scaled(y2)};
     };
     WriteRegions(folder + "\\regions.txt", {mirror("head", 92, 30, 240, 150),
                                            mirror("mouth", 186, 104, 262, 150),
@@ -619,6 +621,20 @@ void MakePatients() {
                  {"better1", [](Look& l) { l.scrape = true; }, Eyes::Open, Mouth::Flat, false},
                  {"better2", [](Look& l) { l.bandage = true; }, Eyes::Open, Mouth::Smile, false},
                  {"better3", [](Look&) {}, Eyes::Open, Mouth::Grin, true}});
+}
+
+// Pip, a small tyrannosaurus afraid of the dark, who waits in the light lab
+// for the star lamp: sad until the puzzle is won, then cured.
+void MakeLabPatient() {
+    Look pip;
+    pip.species = Species::Rex;
+    pip.body = QColor(255, 200, 90);
+    pip.belly = QColor(255, 240, 190);
+    pip.accent = QColor(230, 140, 60);
+    MakePatient("\\Info\\Screens\\floor1labroom\\pip", pip,
+                {{"default", [](Look& l) { l.tears = true; }, Eyes::Sad, Mouth::Sad, false},
+                 {"better1", [](Look&) {}, Eyes::Open, Mouth::Grin, true}},
+                0.45);
 }
 
 }  // namespace zarnok

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     zarnok::MakeMascot();
     zarnok::MakeDoctor();
     zarnok::MakePatients();
+    zarnok::MakeLabPatient();
     zarnok::MakeVisitor();
     zarnok::MakeToolPictures();
     zarnok::MakeIntro();
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     zarnok::MakeElevator();
     zarnok::MakeCursorLayer();
     zarnok::MakeCanvasStub();
+    zarnok::MakeLab();
     zarnok::MakeSounds(QString::fromLocal8Bit(argv[2]));
     return 0;
 }
