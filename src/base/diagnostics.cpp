@@ -11,6 +11,11 @@ DiagnosticSink& Sink() {
     return sink;
 }
 
+DiagnosticSink& Listener() {
+    static DiagnosticSink listener;
+    return listener;
+}
+
 std::set<std::string>& ReportedKeys() {
     static std::set<std::string> keys;
     return keys;
@@ -19,6 +24,9 @@ std::set<std::string>& ReportedKeys() {
 }  // namespace
 
 void ReportProblem(std::string_view text) {
+    if (Listener()) {
+        Listener()(std::string(text));
+    }
     std::string line = "quibbo: ";
     line += text;
     if (Sink()) {
@@ -43,6 +51,10 @@ void ReportContentProblem(std::string_view path, int line, std::string_view text
     where += ": ";
     where += text;
     ReportProblemOnce(where, where);
+}
+
+void SetDiagnosticListener(DiagnosticSink listener) {
+    Listener() = std::move(listener);
 }
 
 void SetDiagnosticSink(DiagnosticSink sink) {

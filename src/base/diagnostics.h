@@ -23,4 +23,8 @@ using DiagnosticSink = std::function<void(const std::string& line)>;
 // forgets which keys were already reported.
 void SetDiagnosticSink(DiagnosticSink sink);
 
+// Is told the text of every diagnostic (without the "quibbo: " in front),
+// wherever it goes; the replay harness traces them. An empty one stops it.
+void SetDiagnosticListener(DiagnosticSink listener);
+
 }  // namespace quibbo

@@ -142,6 +142,9 @@ void TitleWalk::WalkObject(const std::string& headerPath, const GameObjectPtr& o
     for (const auto& entry : plain->ScriptStates()) {
         m_scripts.push_back({entry.item, object->ObjectName(), object->ObjectType()});
     }
+    // Parts an object makes only when it runs (an arcade game's cells) are
+    // made now, so that the problems of their files are reported here too.
+    object->Verify();
     const std::string childrenPath = inHeader(header[7]);
     NoteMentions(childrenPath, inObject, 0, visited);
     CheckChildren(childrenPath, *object);

@@ -26,7 +26,10 @@ void VbRandom::SetBaseSeed(std::uint32_t baseSeed) {
 
 void VbRandom::Randomize() {
     const auto now = static_cast<std::uint32_t>(Platform().timers().NowMs());
-    m_state = Mix(m_baseSeed, now) & kMask24;
+    // The sequence so far goes into the new seed, as VB's Randomize keeps part
+    // of its old state: reseeding twice in one millisecond (the arcade games
+    // reseed for every cell they make) still moves on to new numbers.
+    m_state = Mix(m_baseSeed ^ m_state, now) & kMask24;
 }
 
 float VbRandom::Rnd() {

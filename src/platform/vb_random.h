@@ -13,7 +13,7 @@ public:
 
     // Restarts the sequence from the base seed alone.
     void SetBaseSeed(std::uint32_t baseSeed);
-    // Reseeds from the timer service's clock and the base seed.
+    // Reseeds from the timer service's clock, the base seed and the sequence so far.
     void Randomize();
     // A number in [0, 1).
     float Rnd();

@@ -35,6 +35,21 @@ std::string TracePath(const std::string& path) {
     return relative;
 }
 
+// The text with the install folder taken out of the paths in it, as the
+// trace writes paths.
+std::string InstallRelative(std::string text) {
+    if (g_strAppPath.empty()) {
+        return text;
+    }
+    for (const char separator : {'/', '\\'}) {
+        const std::string folder = g_strAppPath + separator;
+        for (std::size_t at; (at = text.find(folder)) != std::string::npos;) {
+            text.erase(at, folder.size());
+        }
+    }
+    return text;
+}
+
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     std::replace(text.begin(), text.end(), '\r', ' ');
@@ -215,6 +230,9 @@ ReplayRunner::ReplayRunner(Options options) : m_state(std::make_unique<State>())
             state->Trace("beep");
         }
     });
+    SetDiagnosticListener([state](const std::string& text) {
+        state->Trace("problem " + InstallRelative(text));
+    });
     Platform().audio().SetListener([state](const AudioEvent& event) {
         state->Trace(std::string("sound ") + (event.kind == AudioEvent::Kind::Play ? "play " : "stop ") +
                      TracePath(event.path));
@@ -233,6 +251,7 @@ ReplayRunner::~ReplayRunner() {
         m_state->program.ShutDownGame();
     }
     Platform().audio().SetListener(nullptr);
+    SetDiagnosticListener(nullptr);
     Platform().headlessShell().SetListener(nullptr);
     Files().SetWriteListener(nullptr);
 }

@@ -205,6 +205,23 @@ const Fault kFaults[] = {
      },
      {"Info/p/door.txt:3: the number of rows, \"eight\", is not a number",
       "InfoEasy/p/door.txt:6: the file ends before its \"endobjectdefinitions\" line"}},
+    {"BrokenArcadeFiles",
+     [](T& t) {
+         t.Write("Info/intro/door/header.txt",
+                 "playareashooter\ndoor\n0\n0\n10\n10\n<CurrentDirectory>\\data.txt\nnothing\n");
+         t.Write("Info/intro/door/data.txt", "nothing\nnothing\nnothing\nnothing\nnothing\n"
+                                             "<CurrentDirectory>\\cells.txt");
+         t.Write("Info/intro/door/cells.txt", "x\n1\n0\n<CurrentDirectory>\\list.txt\n");
+         t.Write("Info/intro/door/list.txt",
+                 "\\Info\\intro\\door\\data.txt\n\\Info\\intro\\door\\gone.txt\n"
+                 "\\Info\\intro\\door\\data.txt");
+         t.Write("info/shooterdata.txt", "10 x 30 40 *");  // beside the music, in "info"
+     },
+     {"Info/intro/door/cells.txt:5: the cell file has 5 lines of six",
+      "Info/intro/door/header.txt: the play area \"door\" cannot make a game: no enemy could be "
+      "made",
+      "Info/intro/door/list.txt:2: the cell data file Info/intro/door/gone.txt is not there",
+      "info/shooterdata.txt:1: \"x\" is not a 16-bit number"}},
     {"WhatTheGameStartsWithIsMissing",
      [](T& t) {
          t.Write("Info/screens.txt", ("\\Info\\intro\\header.txt"));

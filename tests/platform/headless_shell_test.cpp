@@ -68,6 +68,10 @@ TEST(VbRandom, FixedSeedsRepeatAndRandomizeFollowsTheClock) {
     platform.clock().Advance(1);
     b.Randomize();
     EXPECT_NE(afterTick, b.Rnd());
+    a.Randomize();
+    const float first = a.Rnd();
+    a.Randomize();
+    EXPECT_NE(a.Rnd(), first);  // reseeding again in the same millisecond moves on
     int seen[3] = {0, 0, 0};
     for (int i = 0; i < 300; ++i) {
         const int k = a.Between(1, 3);
