@@ -1,8 +1,6 @@
 // quibbo [TITLE_DIR] [--data DIR]: plays one game title.
 
 #include <QApplication>
-#include <QProgressDialog>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -12,22 +10,18 @@
 #include "base/file_layer.h"
 #include "base/global_variables.h"
 #include "flow/type_words.h"
-#include "gfx/surface.h"
 #include "platform/openal_audio_device.h"
 #include "platform/platform.h"
+#include "platform/qt_form_window.h"
 #include "platform/qt_frame_window.h"
-#include "platform/qt_picture_window.h"
 #include "platform/qt_shell.h"
+#include "platform/qt_text_painter.h"
 #include "platform/qt_timer_service.h"
 #include "program/game_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// How long the start-up character stands alone before the game starts; the
-// launcher will take this moment over.
-constexpr int kStartUpPauseMs = 1500;
 
 struct Arguments {
     fs::path title;
@@ -91,20 +85,21 @@ int main(int argc, char* argv[]) {
     quibbo::InstallFileLayer(std::make_unique<quibbo::FileLayer>(arguments.title, arguments.data));
     quibbo::g_strAppPath = quibbo::Files().AppPath();
 
-    const std::string key = arguments.title.filename().string();
-    if (!shell.ClaimSingleInstance(key.empty() ? "title" : key)) {
-        shell.ShowMessageBox("Another version of Quibbo is already running", quibbo::kProgramTitle,
-                             quibbo::MessageBoxButtons::Ok, quibbo::MessageBoxIcon::None);
-        return 1;
-    }
+    quibbo::QtWindowService windows;
+    quibbo::Platform().InstallWindows(windows);
+    quibbo::QtTextPainter text;
+    quibbo::Platform().InstallText(text);
+    // The program ends when it says so (the launcher, the game's shutdown), not
+    // when its windows happen to be hidden between the launcher and the game.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    quibbo::GameProgram program;
-    quibbo::QtPictureWindow startUpWindow;
     quibbo::QtFrameWindow mainWindow;
     mainWindow.setWindowTitle("Zarnok");
     mainWindow.setCursor(Qt::BlankCursor);  // the game draws its own cursor
     shell.SetParentWindow(&mainWindow);
 
+    quibbo::GameProgram program;
+    program.SetMainWindow(mainWindow);
     program.SetEndHandler([] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     mainWindow.SetMouseListener([&program](quibbo::MouseAction action, quibbo::Point at) {
         switch (action) {
@@ -120,36 +115,17 @@ int main(int argc, char* argv[]) {
         }
     });
     mainWindow.SetKeyListener([&program](int code) { program.KeyPress(code); });
+    mainWindow.SetCloseListener([&program] { program.ShutDownGame(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged,
                      [&program](Qt::ApplicationState state) {
                          if (program.GameRunning()) {
                              program.Activate(state == Qt::ApplicationActive);
                          }
                      });
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&program] {
-        program.ShutDownGame();
-    });
+    // The loading window paints while the game loads in one go.
+    program.SetProgressTick([] { QCoreApplication::processEvents(); });
 
-    program.startUpWindow().SetRedrawListener([&] {
-        startUpWindow.ShowPicture(*program.startUpWindow().Picture());
-    });
-    program.OpenStartUpWindow();
-    startUpWindow.show();
-
-    QProgressDialog progress("Loading the game...", QString(), 0, 0);
-    progress.setWindowTitle(quibbo::kProgramTitle);
-    progress.setMinimumDuration(0);
-    program.SetProgressTick([&progress] {
-        progress.setValue(progress.value() + 1);
-        QCoreApplication::processEvents();
-    });
-    QTimer::singleShot(kStartUpPauseMs, [&] {
-        startUpWindow.hide();
-        progress.show();
-        progress.setMaximum(0);
-        program.PlayGame(mainWindow);
-        progress.hide();
-    });
+    QTimer::singleShot(0, [&program] { program.Open(); });
     const int status = QApplication::exec();
     if (program.GameRunning()) {
         program.ShutDownGame();

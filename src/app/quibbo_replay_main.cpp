@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "flow/type_words.h"
+#include "platform/qt_text_painter.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_script.h"
 
@@ -71,20 +72,33 @@ int main(int argc, char* argv[]) {
         traceOut.open(traceFile, std::ios::binary);
     }
     std::ostream& trace = traceFile.empty() ? std::cout : traceOut;
+    std::error_code error;
+    const auto removeTemporaryFolders = [&] {
+        if (temporaryData) {
+            fs::remove_all(dataFolder, error);
+        }
+        if (!runtimeFolder.empty()) {
+            fs::remove_all(runtimeFolder, error);
+        }
+    };
     bool ok = false;
     {
-        quibbo::ReplayRunner runner({fs::absolute(positional[0]), fs::absolute(dataFolder)});
+        // Dialogs show real fonts in window shots, as on the desktop.
+        quibbo::QtTextPainter text;
+        quibbo::ReplayRunner::Options options{fs::absolute(positional[0]),
+                                              fs::absolute(dataFolder)};
+        options.text = &text;
+        quibbo::ReplayRunner runner(options);
         ok = runner.Run(*commands, [&trace](const std::string& line) {
             trace << line << '\n';
             trace.flush();
         });
+        if (runner.Crashed()) {
+            // The program died: no shutdown sequence, no file written after this.
+            removeTemporaryFolders();
+            std::_Exit(ok ? 0 : 1);
+        }
     }
-    std::error_code error;
-    if (temporaryData) {
-        fs::remove_all(dataFolder, error);
-    }
-    if (!runtimeFolder.empty()) {
-        fs::remove_all(runtimeFolder, error);
-    }
+    removeTemporaryFolders();
     return ok ? 0 : 1;
 }

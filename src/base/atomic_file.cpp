@@ -22,7 +22,13 @@ bool Fail(const std::filesystem::path& target, const std::string& temporary, int
     if (!temporary.empty()) {
         ::unlink(temporary.c_str());
     }
-    ReportProblem("could not write " + target.string() + ": " + std::strerror(error));
+    // A folder that cannot be written (read-only, full) is said once, not at every file.
+    const std::string folder = target.parent_path().string();
+    const std::string why = std::strerror(error);
+    ReportProblemOnce("write " + folder + ": " + why,
+                      "could not write " + target.string() + ": " + why +
+                          "; what the game writes in " + folder +
+                          " is not kept while this lasts, and it plays on");
     return false;
 }
 

@@ -21,6 +21,8 @@ extern bool g_bFullScreen;
 // 32 or 16: the colour depth the player asked for.
 extern Int16 g_nColorDepth;
 extern std::string g_strDifficulty;
+// True unless the difficulty is "Easy", from the start of the game on.
+extern bool g_bNotEasy;
 extern bool g_bPersonalized;
 extern bool g_bSafeMode;
 extern bool g_bAppActive;

@@ -18,6 +18,8 @@ void PlatformServices::InstallHeadless() {
     m_random.SetBaseSeed(1);
     Install(*m_virtualClock, *m_headlessShell);
     InstallAudio(*m_silentAudio);
+    InstallWindows(m_headlessWindows);
+    InstallText(m_blockText);
 }
 
 PlatformServices& Platform() {

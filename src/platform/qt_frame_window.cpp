@@ -1,5 +1,6 @@
 #include "platform/qt_frame_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,6 +96,13 @@ void QtFrameWindow::keyPressEvent(QKeyEvent* event) {
         m_keyListener(text.at(0).unicode());
     } else if (m_keyListener && event->key() == Qt::Key_Escape) {
         m_keyListener(27);
+    }
+}
+
+void QtFrameWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (m_closeListener) {
+        m_closeListener();
     }
 }
 

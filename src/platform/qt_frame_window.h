@@ -28,6 +28,8 @@ public:
     }
     // Called with the character code of each key press (27 for Escape).
     void SetKeyListener(std::function<void(int)> listener) { m_keyListener = std::move(listener); }
+    // The desktop closes the window (the game then shuts down).
+    void SetCloseListener(std::function<void()> listener) { m_closeListener = std::move(listener); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void NotifyMouse(MouseAction action, const QMouseEvent& event);
@@ -42,6 +45,7 @@ private:
     QImage m_shown;
     std::function<void(MouseAction, Point)> m_mouseListener;
     std::function<void(int)> m_keyListener;
+    std::function<void()> m_closeListener;
 };
 
 }  // namespace quibbo

@@ -3,6 +3,7 @@
 #include "base/diagnostics.h"
 #include "base/file_layer.h"
 #include "base/global_variables.h"
+#include "base/testing_object.h"
 #include "base/vb_text.h"
 #include "content/content_reader.h"
 #include "content/text_files.h"
@@ -13,6 +14,7 @@
 #include "object/global_sound_states.h"
 #include "object/path_placeholders.h"
 #include "platform/platform.h"
+#include "program/program_forms.h"
 #include "program/settings.h"
 #include "render/animated_objects.h"
 #include "render/graphics_device.h"
@@ -39,45 +41,32 @@ GameProgram::~GameProgram() {
     }
 }
 
-void GameProgram::OpenStartUpWindow() {
-    g_cAnimatedObjects.Clear();
-    m_startUpWindow.Open();
-    g_bAppActive = true;
-    ReadLauncherSettings();
-}
-
 bool GameProgram::LastGameCrashed() {
     auto file = ContentReader::OpenIfExists(g_strAppPath + kCrashFlagFile);
     return file && !file->AtEnd() && EqualsNoCase(TrimBlanks(file->ReadLine()), "on");
 }
 
-void GameProgram::PlayGame(FrameDisplay& mainWindow) {
-    m_startUpWindow.TurnOff();
-    SaveOptions();
-    if (g_bSafeMode) {
-        g_strDifficulty = "Easy";
-    }
-    g_bDirectDraw = true;
-    g_bFullScreen = true;
-    StartGame(mainWindow);
-}
-
-bool GameProgram::StartGame(FrameDisplay& mainWindow) {
+bool GameProgram::StartGame() {
+    ProgramForms& forms = *m_forms;
+    forms.progressBar.TurnOnProgressBar();
     Tick();
     WriteCrashFlag("On");
     g_bDirectDraw = true;
     g_bReleasingGlobals = false;
     g_bAppActive = true;
-    CopyScriptVariants(EqualsNoCase(g_strDifficulty, "Easy"));
-    // The event log starts empty at every start.
-    Files().WriteFile(g_strAppPath + "\\general.txt", "");
+    g_bNotEasy = !EqualsNoCase(g_strDifficulty, "Easy");
+    CopyScriptVariants(!g_bNotEasy);
+    g_EventLog = std::make_unique<TestingObject>();
+    g_EventLog->Initialize("general", "general.txt", nullptr, 10);
     g_cGlobalObjects.Clear();
     g_cGlobalSoundStates.Clear();
     g_cGlobalScriptStates.Clear();
     g_cGlobalPictures.Clear();
     g_cAnimatedObjects.Clear();
 
-    if (InitDirectDraw(mainWindow) == GraphicsSetup::Failed) {
+    if (InitDirectDraw(*m_display) == GraphicsSetup::Failed) {
+        forms.progressBar.TurnOffProgressBar();
+        g_EventLog.reset();
         End();
         return false;
     }
@@ -89,12 +78,13 @@ bool GameProgram::StartGame(FrameDisplay& mainWindow) {
     g_LogicLayer->SetObserver(m_observer);
     LoadGlobalScripts();
     Tick();
-    LoadGlobalPictures(tick);
+    LoadGlobalPictures();
     Tick();
-    DeviceContext* windowDC = &mainWindow.WindowDC();
+    DeviceContext* windowDC = &m_display->WindowDC();
     LoadGlobalObjects(windowDC, g_LogicLayer, tick);
     Tick();
     LoadGlobalHotspotObjects(windowDC, g_LogicLayer, tick);
+    forms.progressBar.TurnOffProgressBar();
     m_gameRunning = true;
     g_LogicLayer->Initialize(windowDC);
     g_LogicLayer->TurnOn();
@@ -144,11 +134,16 @@ void GameProgram::ShutDownGame() {
     g_cGlobalScriptStates.Clear();
     g_cGlobalPictures.Clear();
     g_cAnimatedObjects.Clear();
+    g_EventLog.reset();
     ReleaseGraphics();
+    if (m_forms) {
+        m_forms->mainWindow.Hide();
+    }
     End();
 }
 
 void GameProgram::End() {
+    m_ended = true;
     if (m_onEnd) {
         m_onEnd();
     }
@@ -193,6 +188,7 @@ void GameProgram::Activate(bool active) {
 }
 
 void GameProgram::Tick() {
+    m_forms->progressBar.RegisterTick();
     if (m_tick) {
         m_tick();
     }

@@ -55,18 +55,27 @@ constexpr const char* kIllnessScripts[] = {
 
 }  // namespace
 
-void ReadLauncherSettings() {
-    g_bSafeMode = false;
+void ReadOptionSettings() {
     g_bPersonalized = EqualsNoCase(FirstLine("Personalize.txt"), "on");
     const std::string difficulty = FirstLine("DifficultyLevel.txt");
     g_strDifficulty = EqualsNoCase(difficulty, "Easy")   ? "Easy"
                       : EqualsNoCase(difficulty, "Hard") ? "Hard"
                                                          : "Normal";
     g_nColorDepth = FirstLine("GraphicsMode.txt") == "16" ? 16 : 32;
+}
+
+void ReadGameMode() {
     if (!FileExists(g_strAppPath + "\\GameMode.txt")) {
         WriteLine("GameMode.txt", "Normal");
     }
-    g_bSafeMode = EqualsNoCase(FirstLine("GameMode.txt"), "Safe");
+    if (EqualsNoCase(FirstLine("GameMode.txt"), "Safe")) {
+        g_bSafeMode = true;
+    }
+}
+
+void ChooseSafeMode() {
+    g_bSafeMode = true;
+    WriteLine("GameMode.txt", "Safe");
 }
 
 void SaveOptions() {
@@ -79,6 +88,10 @@ void SaveOptions() {
 
 bool AgeQuestionAnswered() {
     return FileExists(g_strAppPath + "\\DialogMode.txt");
+}
+
+void MarkAgeQuestionAnswered() {
+    WriteLine("DialogMode.txt", "On");
 }
 
 void CopyScriptVariants(bool safe) {

@@ -1,19 +1,19 @@
 #include "replay/replay_runner.h"
 
 #include <fstream>
+#include <map>
 
 #include "base/diagnostics.h"
 #include "base/file_layer.h"
 #include "base/global_variables.h"
 #include "base/vb_math.h"
 #include "base/vb_text.h"
-#include "flow/game_logic_layer.h"
-#include "platform/headless_frame_display.h"
 #include "platform/picture_file.h"
 #include "platform/platform.h"
-#include "program/game_program.h"
-#include "program/settings.h"
+#include "program/program_forms.h"
 #include "replay/object_dump.h"
+#include "replay/replay_state.h"
+#include "widgets/form.h"
 
 namespace quibbo {
 
@@ -56,187 +56,259 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+bool ReadPoint(const ReplayCommand& c, int& x, int& y) {
+    const auto px = ParseDecimal(c.words[0]);
+    const auto py = ParseDecimal(c.words[1]);
+    if (!px || !py) {
+        ReplayRunner::State::Problem(c, "\"" + c.verb + "\" needs two numbers");
+        return false;
+    }
+    x = static_cast<int>(Int(*px));
+    y = static_cast<int>(Int(*py));
+    return true;
+}
+
 }  // namespace
 
-struct ReplayRunner::State : LogicLayerObserver {
-    Options options;
-    HeadlessFrameDisplay display;
-    GameProgram program;
-    std::function<void(const std::string&)> trace;
-    std::string lastCursor;
-    bool started = false;
-    bool ended = false;
-
-    void Trace(const std::string& text) {
-        if (trace) {
-            trace(std::to_string(Platform().timers().NowMs()) + " " + text);
-        }
+void ReplayRunner::State::Trace(const std::string& text) {
+    if (trace) {
+        trace(std::to_string(Platform().timers().NowMs()) + " " + text);
     }
+}
 
-    void OnMessage(const std::string& message) override { Trace("msg " + message); }
-    void OnScreenChanged(const std::string& name) override { Trace("screen " + name); }
-    void OnCursorChanged(const std::string& name) override {
-        if (name != lastCursor) {
-            lastCursor = name;
-            Trace("cursor " + name);
-        }
+void ReplayRunner::State::OnCursorChanged(const std::string& name) {
+    if (name != lastCursor) {
+        lastCursor = name;
+        Trace("cursor " + name);
     }
+}
 
-    fs::path Resolve(const std::string& path) const {
-        const fs::path given(path);
-        return given.is_absolute() ? given : options.workingFolder / given;
+void ReplayRunner::State::OnWindowState(const Form& form, WindowState state) {
+    Trace("window " + form.name() + " " + WindowStateName(state));
+}
+
+void ReplayRunner::State::OnProgress(int width, const std::string& text) {
+    Trace("progress " + std::to_string(width) + " " + text);
+}
+
+fs::path ReplayRunner::State::Resolve(const std::string& path) const {
+    const fs::path given(path);
+    return given.is_absolute() ? given : options.workingFolder / given;
+}
+
+void ReplayRunner::State::Problem(const ReplayCommand& c, const std::string& text) {
+    ReportProblem("replay line " + std::to_string(c.line) + ": " + text);
+}
+
+bool ReplayRunner::State::Execute(const ReplayCommand& c) {
+    using Command = bool (State::*)(const ReplayCommand&);
+    static const std::map<std::string, Command, LessNoCase> commands = {
+        {"seed", &State::Seed},
+        {"start", &State::Start},
+        {"wait", &State::Wait},
+        {"move", &State::Mouse},
+        {"down", &State::Mouse},
+        {"up", &State::Mouse},
+        {"click", &State::Mouse},
+        {"key", &State::Key},
+        {"activate", &State::Activate},
+        {"answer", &State::Answer},
+        {"openfile", &State::OpenFile},
+        {"shot", &State::Shot},
+        {"dump", &State::Dump},
+        {"copydata", &State::CopyData},
+        {"close", &State::Close},
+        {"crash", &State::Crash},
+        {"othercopy", &State::OtherCopy},
+        {"osversion", &State::OsVersion},
+        {"dialog", &State::DialogPicture},
+        {"choose", &State::Choose},
+        {"hover", &State::Hover},
+        {"link", &State::Link},
+        {"windowshot", &State::WindowShot},
+        {"windowdump", &State::WindowDump},
+        {"eventfile", &State::EventFile},
+        {"eventlog", &State::EventLog},
+    };
+    const auto command = commands.find(c.verb);
+    return command == commands.end() || (this->*command->second)(c);
+}
+
+bool ReplayRunner::State::Seed(const ReplayCommand& c) {
+    const auto seed = ParseDecimal(c.words[0]);
+    Platform().random().SetBaseSeed(static_cast<std::uint32_t>(seed.value_or(1)));
+    return true;
+}
+
+bool ReplayRunner::State::Start(const ReplayCommand& c) {
+    if (started) {
+        Problem(c, "the game was started already");
+        return false;
     }
-
-    bool Point(const ReplayCommand& c, int& x, int& y) const {
-        const auto px = ParseDecimal(c.words[0]);
-        const auto py = ParseDecimal(c.words[1]);
-        if (!px || !py) {
-            ReportProblem("replay line " + std::to_string(c.line) + ": \"" + c.verb +
-                          "\" needs two numbers");
-            return false;
-        }
-        x = static_cast<int>(Int(*px));
-        y = static_cast<int>(Int(*py));
-        return true;
+    started = true;
+    if (EqualsNoCase(c.words[0], "launcher")) {
+        program.Open();
+    } else if (program.OpenStartUpWindow()) {
+        // As the launcher's first button: through the age question when it was never answered.
+        program.forms().launcher.btnNormal_Click();
     }
+    return true;
+}
 
-    bool NotAvailable(const ReplayCommand& c) {
-        ReportProblem("replay line " + std::to_string(c.line) + ": \"" + c.verb +
-                      "\" is not available yet: the dialogs it drives are not built");
-        return true;
+bool ReplayRunner::State::Wait(const ReplayCommand& c) {
+    const auto ms = ParseDecimal(c.words[0]);
+    Platform().virtualClock().Advance(static_cast<std::int64_t>(ms.value_or(0)));
+    return true;
+}
+
+bool ReplayRunner::State::Mouse(const ReplayCommand& c) {
+    int x = 0;
+    int y = 0;
+    if (!ReadPoint(c, x, y)) {
+        return false;
     }
-
-    bool Start(const ReplayCommand& c) {
-        if (started) {
-            ReportProblem("replay line " + std::to_string(c.line) + ": the game was started already");
-            return false;
-        }
-        started = true;
-        program.OpenStartUpWindow();
-        if (EqualsNoCase(c.words[0], "launcher") && GameProgram::LastGameCrashed() && !g_bSafeMode) {
-            ReportProblem("the safe-mode question is not available yet; starting the game");
-        }
-        if (!AgeQuestionAnswered()) {
-            ReportProblem("the age question is not available yet; starting the game");
-        }
-        program.PlayGame(display);
-        return true;
+    if (EqualsNoCase(c.verb, "move")) {
+        program.MouseMove(x, y);
+    } else if (EqualsNoCase(c.verb, "down")) {
+        program.MouseDown(x, y);
+    } else if (EqualsNoCase(c.verb, "up")) {
+        program.MouseUp();
+    } else {
+        program.MouseDown(x, y);
+        program.MouseUp();
     }
+    return true;
+}
 
-    bool Execute(const ReplayCommand& c) {
-        const std::string& verb = c.verb;
-        int x = 0;
-        int y = 0;
-        if (EqualsNoCase(verb, "seed")) {
-            const auto seed = ParseDecimal(c.words[0]);
-            Platform().random().SetBaseSeed(static_cast<std::uint32_t>(seed.value_or(1)));
-        } else if (EqualsNoCase(verb, "start")) {
-            return Start(c);
-        } else if (EqualsNoCase(verb, "wait")) {
-            const auto ms = ParseDecimal(c.words[0]);
-            Platform().virtualClock().Advance(static_cast<std::int64_t>(ms.value_or(0)));
-        } else if (EqualsNoCase(verb, "move")) {
-            if (!Point(c, x, y)) {
-                return false;
+bool ReplayRunner::State::Key(const ReplayCommand& c) {
+    program.KeyPress(static_cast<int>(Val(c.words[0])));
+    return true;
+}
+
+bool ReplayRunner::State::Activate(const ReplayCommand& c) {
+    program.Activate(EqualsNoCase(c.words[0], "on"));
+    return true;
+}
+
+bool ReplayRunner::State::Answer(const ReplayCommand& c) {
+    Platform().headlessShell().QueueAnswer(c.rest);
+    return true;
+}
+
+bool ReplayRunner::State::OpenFile(const ReplayCommand& c) {
+    std::string path = c.rest;
+    if (path == "\"\"") {
+        path.clear();
+    }
+    Platform().headlessShell().QueueOpenFile(path);
+    return true;
+}
+
+bool ReplayRunner::State::Shot(const ReplayCommand& c) {
+    return SavePngFile(Resolve(c.rest), display.Shown());
+}
+
+bool ReplayRunner::State::Dump(const ReplayCommand& c) {
+    const fs::path file = Resolve(c.rest);
+    std::string text;
+    if (const auto layer = g_LogicLayer) {
+        for (const auto& root :
+             {layer->CurrentScreen(), layer->ToolsScreen(), layer->CursorsScreen()}) {
+            if (root) {
+                text += DumpObjectTree(*root);
             }
-            program.MouseMove(x, y);
-        } else if (EqualsNoCase(verb, "down")) {
-            if (!Point(c, x, y)) {
-                return false;
-            }
-            program.MouseDown(x, y);
-        } else if (EqualsNoCase(verb, "up")) {
-            if (!Point(c, x, y)) {
-                return false;
-            }
-            program.MouseUp();
-        } else if (EqualsNoCase(verb, "click")) {
-            if (!Point(c, x, y)) {
-                return false;
-            }
-            program.MouseDown(x, y);
-            program.MouseUp();
-        } else if (EqualsNoCase(verb, "key")) {
-            program.KeyPress(static_cast<int>(Val(c.words[0])));
-        } else if (EqualsNoCase(verb, "activate")) {
-            program.Activate(EqualsNoCase(c.words[0], "on"));
-        } else if (EqualsNoCase(verb, "dialog") || EqualsNoCase(verb, "choose")) {
-            return NotAvailable(c);
-        } else if (EqualsNoCase(verb, "answer")) {
-            Platform().headlessShell().QueueAnswer(c.rest);
-        } else if (EqualsNoCase(verb, "openfile")) {
-            std::string path = c.rest;
-            if (path == "\"\"") {
-                path.clear();
-            }
-            Platform().headlessShell().QueueOpenFile(path);
-        } else if (EqualsNoCase(verb, "shot")) {
-            return SavePngFile(Resolve(c.rest), display.Shown());
-        } else if (EqualsNoCase(verb, "dump")) {
-            return Dump(Resolve(c.rest));
-        } else if (EqualsNoCase(verb, "copydata")) {
-            return CopyData(Resolve(c.rest));
-        } else if (EqualsNoCase(verb, "close")) {
-            program.ShutDownGame();
         }
-        return true;
     }
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) {
+        ReportProblem("cannot write the dump " + file.string());
+        return false;
+    }
+    return true;
+}
 
-    bool Dump(const fs::path& file) const {
-        std::string text;
-        if (const auto layer = g_LogicLayer) {
-            for (const auto& root :
-                 {layer->CurrentScreen(), layer->ToolsScreen(), layer->CursorsScreen()}) {
-                if (root) {
-                    text += DumpObjectTree(*root);
-                }
-            }
-        }
-        std::ofstream out(file, std::ios::binary);
-        out << text;
-        if (!out) {
-            ReportProblem("cannot write the dump " + file.string());
-            return false;
-        }
-        return true;
+bool ReplayRunner::State::CopyData(const ReplayCommand& c) {
+    const fs::path target = Resolve(c.rest);
+    std::error_code error;
+    fs::create_directories(target, error);
+    fs::copy(options.data, target,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) {
+        ReportProblem("cannot copy the player's folder to " + target.string() + ": " +
+                      error.message());
+        return false;
     }
+    return true;
+}
 
-    bool CopyData(const fs::path& target) const {
-        std::error_code error;
-        fs::create_directories(target, error);
-        fs::copy(options.data, target,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-        if (error) {
-            ReportProblem("cannot copy the player's folder to " + target.string() + ": " +
-                          error.message());
-            return false;
-        }
-        return true;
+bool ReplayRunner::State::Close(const ReplayCommand&) {
+    program.ShutDownGame();
+    return true;
+}
+
+bool ReplayRunner::State::Crash(const ReplayCommand&) {
+    // The program dies here: nothing more is written, not even by the shutdown.
+    crashed = true;
+    ended = true;
+    return true;
+}
+
+bool ReplayRunner::State::OtherCopy(const ReplayCommand&) {
+    Platform().headlessShell().SetOtherInstanceRunning(true);
+    return true;
+}
+
+bool ReplayRunner::State::OsVersion(const ReplayCommand& c) {
+    const std::string& text = c.words[0];
+    const auto dot = text.find('.');
+    const auto major = ParseDecimal(text.substr(0, dot));
+    const auto minor =
+        dot == std::string::npos ? std::optional<double>(0.0) : ParseDecimal(text.substr(dot + 1));
+    if (!major || !minor) {
+        Problem(c, "\"osversion\" needs MAJOR.MINOR");
+        return false;
     }
-};
+    Platform().headlessShell().SetOsVersion({static_cast<int>(*major), static_cast<int>(*minor)});
+    return true;
+}
 
 ReplayRunner::ReplayRunner(Options options) : m_state(std::make_unique<State>()) {
     Platform().InstallHeadless();
     m_state->options = std::move(options);
+    if (m_state->options.text != nullptr) {
+        Platform().InstallText(*m_state->options.text);
+    }
     InstallFileLayer(std::make_unique<FileLayer>(m_state->options.title, m_state->options.data));
     g_strAppPath = Files().AppPath();
     g_bDirectDraw = false;
     State* state = m_state.get();
     Files().SetWriteListener([state](const std::string& path) { state->Trace("write " + path); });
     Platform().headlessShell().SetListener([state](const ShellCall& call) {
-        if (call.kind == ShellCall::Kind::MessageBox) {
-            state->Trace("msgbox " + OneLine(call.title) + " | " + OneLine(call.text));
-        } else if (call.kind == ShellCall::Kind::Beep) {
-            state->Trace("beep");
+        switch (call.kind) {
+            case ShellCall::Kind::MessageBox:
+                state->Trace("msgbox " + OneLine(call.title) + " | " + OneLine(call.text));
+                break;
+            case ShellCall::Kind::OpenUrl:
+                state->Trace("url " + call.text);
+                break;
+            case ShellCall::Kind::Beep:
+                state->Trace("beep");
+                break;
+            case ShellCall::Kind::OpenFileDialog:
+                break;
         }
     });
     SetDiagnosticListener([state](const std::string& text) {
         state->Trace("problem " + InstallRelative(text));
     });
     Platform().audio().SetListener([state](const AudioEvent& event) {
-        state->Trace(std::string("sound ") + (event.kind == AudioEvent::Kind::Play ? "play " : "stop ") +
+        state->Trace(std::string("sound ") +
+                     (event.kind == AudioEvent::Kind::Play ? "play " : "stop ") +
                      TracePath(event.path));
     });
+    Windows().SetObserver(state);
+    m_state->program.SetMainWindow(m_state->display);
     m_state->program.SetLogicLayerObserver(state);
     m_state->program.SetEndHandler([state] {
         state->ended = true;
@@ -250,6 +322,7 @@ ReplayRunner::~ReplayRunner() {
     if (m_state->program.GameRunning()) {
         m_state->program.ShutDownGame();
     }
+    Windows().SetObserver(nullptr);
     Platform().audio().SetListener(nullptr);
     SetDiagnosticListener(nullptr);
     Platform().headlessShell().SetListener(nullptr);
@@ -268,6 +341,10 @@ bool ReplayRunner::Run(const std::vector<ReplayCommand>& commands,
         }
     }
     return true;
+}
+
+bool ReplayRunner::Crashed() const {
+    return m_state->crashed;
 }
 
 }  // namespace quibbo

@@ -13,12 +13,16 @@
 
 namespace quibbo {
 
+class TextPainter;
+
 class ReplayRunner {
 public:
     struct Options {
         std::filesystem::path title;
         std::filesystem::path data;  // the player's folder
         std::filesystem::path workingFolder = std::filesystem::current_path();
+        // What dialogs draw their text with (null: the headless boxes).
+        TextPainter* text = nullptr;
     };
 
     explicit ReplayRunner(Options options);
@@ -28,9 +32,13 @@ public:
     // False when a command could not be carried out (reported).
     bool Run(const std::vector<ReplayCommand>& commands,
              const std::function<void(const std::string&)>& trace);
+    // The script's "crash" stopped the run: the program must end at once,
+    // without its shutdown (destroying the runner would run it).
+    bool Crashed() const;
+
+    struct State;
 
 private:
-    struct State;
     std::unique_ptr<State> m_state;
 };
 

@@ -12,10 +12,13 @@ namespace {
 
 // Each verb with the least number of words it takes.
 const std::map<std::string, std::size_t, LessNoCase> kVerbs = {
-    {"seed", 1},   {"start", 1},  {"wait", 1},   {"move", 2},   {"down", 2},
-    {"up", 2},     {"click", 2},  {"key", 1},    {"activate", 1}, {"dialog", 2},
-    {"choose", 2}, {"answer", 1}, {"openfile", 0}, {"shot", 1},  {"dump", 1},
-    {"copydata", 1}, {"close", 0},
+    {"seed", 1},       {"start", 1},      {"wait", 1},       {"move", 2},
+    {"down", 2},       {"up", 2},         {"click", 2},      {"key", 1},
+    {"activate", 1},   {"dialog", 2},     {"choose", 2},     {"answer", 1},
+    {"openfile", 0},   {"shot", 1},       {"dump", 1},       {"copydata", 1},
+    {"close", 0},      {"crash", 0},      {"othercopy", 0},  {"osversion", 1},
+    {"hover", 2},      {"link", 2},       {"windowshot", 2}, {"windowdump", 1},
+    {"eventfile", 3},  {"eventlog", 2},
 };
 
 }  // namespace

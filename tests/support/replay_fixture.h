@@ -37,14 +37,18 @@ class ReplayFixture : public ::testing::Test {
 protected:
     // `title` is relative to the source tree.
     Played Play(const std::string& title, const std::string& script) {
+        return PlayTitle(std::filesystem::path(QUIBBO_SOURCE_DIR) / title, script);
+    }
+
+    Played PlayTitle(const std::filesystem::path& title, const std::string& script) {
         const auto scriptFile = work.path() / "script.txt";
         std::ofstream(scriptFile) << script;
         const auto traceFile = work.path() / "trace.txt";
         const auto errorFile = work.path() / "errors.txt";
         const std::string command = std::string(QUIBBO_BINARY_DIR) + "/quibbo-replay " +
-                                    QUIBBO_SOURCE_DIR + "/" + title + " " + scriptFile.string() +
-                                    " --trace " + traceFile.string() + " --data " +
-                                    data.path().string() + " 2> " + errorFile.string();
+                                    title.string() + " " + scriptFile.string() + " --trace " +
+                                    traceFile.string() + " --data " + data.path().string() +
+                                    " 2> " + errorFile.string();
         Played run;
         run.status = std::system(command.c_str());
         std::ifstream trace(traceFile);

@@ -21,4 +21,6 @@ void MakeCursorLayer();
 void MakeCanvasStub();
 void MakeLab();  // the light lab: board, pieces, piece menu, buttons, invention
 
+void MakeDialogs();  // the launcher and its dialogs
+
 }  // namespace zarnok

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     zarnok::MakeCursorLayer();
     zarnok::MakeCanvasStub();
     zarnok::MakeLab();
+    zarnok::MakeDialogs();
     zarnok::MakeSounds(QString::fromLocal8Bit(argv[2]));
     return 0;
 }
