@@ -21,8 +21,8 @@
 #include "object/object_factory.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle_object.h"
-#include "support/best_times.h"
 #include "support/bench_title.h"
+#include "support/best_times.h"
 
 namespace fs = std::filesystem;
 using namespace quibbo;
@@ -35,7 +35,8 @@ constexpr double kTickPeriodUs = 100'000.0;
 
 std::string Block(const std::string& type, int column, int row, int vy) {
     return "piece\nbegin\n" + type + "\n0\n" + std::to_string(vy) + "\n0\n0\n1\nFalse\n0\n0\n" +
-           std::to_string(column) + "\n" + std::to_string(row) + "\n20\nblue\nTrue\n\n-\n-\n-\n-\n"
+           std::to_string(column) + "\n" + std::to_string(row) +
+           "\n20\nblue\nTrue\n\n-\n-\n-\n-\n"
            "endlayers\n-\n";
 }
 
@@ -73,11 +74,14 @@ fs::path MakeTitle() {
                "show\n1000\nnonloop\nnothing\nf\nstatedone");
     WriteLines(pieces / "frames.txt", "f\nnothing\n-1\n-1\n0\n0\n48\n48\n0");
     WriteLines(pieces / "piecedata.txt",
-               "<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\animation.txt\nnothing\nnothing\nnothing");
+               "<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\animation."
+               "txt\nnothing\nnothing\nnothing");
     for (const int stack : {1, 4}) {
         const fs::path dir = root / "Info" / ("Board" + std::to_string(stack));
-        WriteLines(dir / "header.txt", "puzzle\nPuzzle1\n0\n0\n800\n600\n<CurrentDirectory>\\data.txt\nnothing\n");
-        WriteLines(dir / "data.txt", "nothing\nnothing\nnothing\nnothing\nnothing\n<CurrentDirectory>\\board.txt");
+        WriteLines(dir / "header.txt",
+                   "puzzle\nPuzzle1\n0\n0\n800\n600\n<CurrentDirectory>\\data.txt\nnothing\n");
+        WriteLines(dir / "data.txt",
+                   "nothing\nnothing\nnothing\nnothing\nnothing\n<CurrentDirectory>\\board.txt");
         WriteLines(dir / "board.txt", FullBoard(stack));
     }
     return root;

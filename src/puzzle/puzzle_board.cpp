@@ -24,7 +24,8 @@ RegionList BuildBoardCells(Int16 offsetX, Int16 offsetY) {
 }
 
 BoardPoint GridCorner(Int16 column, Int16 row, Int16 offsetX, Int16 offsetY) {
-    const long long x = static_cast<long long>(column) * kPuzzleCellSize + kPuzzleCellSize + offsetX;
+    const long long x =
+        static_cast<long long>(column) * kPuzzleCellSize + kPuzzleCellSize + offsetX;
     const long long y = static_cast<long long>(row) * kPuzzleCellSize + offsetY;
     return {SaturateToInt16(x), SaturateToInt16(y)};
 }

@@ -208,8 +208,7 @@ std::optional<PuzzleFile> LoadPuzzleFile(const std::string& path) {
     return ReadPuzzleFile(*reader);
 }
 
-std::string PuzzleFileName(const std::string& dataLine, const std::string& objectName,
-                           bool easy) {
+std::string PuzzleFileName(const std::string& dataLine, const std::string& objectName, bool easy) {
     const std::string named = SF_replace(dataLine, "<objectname>", objectName);
     return easy ? SF_replace(named, "Info", "InfoEasy") : named;
 }

@@ -32,7 +32,6 @@ std::optional<PuzzleFile> LoadPuzzleFile(const std::string& path);
 
 // The puzzle file a puzzle's data file names: "<objectname>" becomes the
 // puzzle's name and, in the easy setting, the first "Info" becomes "InfoEasy".
-std::string PuzzleFileName(const std::string& dataLine, const std::string& objectName,
-                           bool easy);
+std::string PuzzleFileName(const std::string& dataLine, const std::string& objectName, bool easy);
 
 }  // namespace quibbo

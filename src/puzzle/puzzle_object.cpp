@@ -28,8 +28,7 @@ PuzzleObject::~PuzzleObject() {
 void PuzzleObject::LoadObject(const std::string& objType, const std::string& objName,
                               const std::string& dataFileName, Int16 depth,
                               std::weak_ptr<MessageHandler> Parent, Int16& width, Int16& height,
-                              const std::string& Children,
-                              std::weak_ptr<IGameObject> derivedObject,
+                              const std::string& Children, std::weak_ptr<IGameObject> derivedObject,
                               const std::string& preferences, DeviceContext* DrawingSurfaceNew) {
     m_inner->LoadObject(objType, objName, dataFileName, depth, std::move(Parent), width, height,
                         Children, std::move(derivedObject), preferences, DrawingSurfaceNew);

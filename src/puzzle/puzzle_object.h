@@ -23,7 +23,8 @@ struct PuzzleFile;
 struct PuzzleRule;
 
 // Where every piece, whatever its type, is loaded from.
-inline constexpr const char* kPieceDataFile = "\\info\\globalreferences\\puzzlepieces\\piecedata.txt";
+inline constexpr const char* kPieceDataFile =
+    "\\info\\globalreferences\\puzzlepieces\\piecedata.txt";
 
 class PuzzleObject : public GameObjectWrapper,
                      public Subgame,

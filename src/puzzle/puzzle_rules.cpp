@@ -10,7 +10,10 @@ namespace quibbo {
 namespace {
 
 PuzzleRule Turning(std::string_view type, Int16 vx, Int16 vy, TurnExit exit) {
-    return {.types = {type}, .effect = RuleEffect::Turn, .velocityX = vx, .velocityY = vy,
+    return {.types = {type},
+            .effect = RuleEffect::Turn,
+            .velocityX = vx,
+            .velocityY = vy,
             .exit = exit};
 }
 
@@ -19,11 +22,15 @@ PuzzleRule Converting(std::string_view type, std::string_view from, std::string_
     return {.types = {type}, .states = {from}, .effect = effect, .newState = to};
 }
 
-// A block for every state but `passing`, or for every state when none is given.
+// A block for the states given (with `statesExcluded`, for every other state), or
+// for every state when none is given.
 PuzzleRule Blocking(std::vector<std::string_view> types, std::vector<std::string_view> states,
                     bool stopsRun, bool statesExcluded = false) {
-    return {.types = std::move(types), .states = std::move(states),
-            .statesExcluded = statesExcluded, .effect = RuleEffect::Block, .stopsRun = stopsRun};
+    return {.types = std::move(types),
+            .states = std::move(states),
+            .statesExcluded = statesExcluded,
+            .effect = RuleEffect::Block,
+            .stopsRun = stopsRun};
 }
 
 const std::vector<PuzzleRule>& Rules() {

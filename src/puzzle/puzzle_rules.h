@@ -26,10 +26,10 @@ enum class RuleEffect {
 enum class TurnExit { Right, Below, Above };
 
 struct PuzzleRule {
-    std::vector<std::string_view> types{};  // whole type words; empty when `containing` is used
-    std::string_view containing{};        // a word looked for anywhere in the type
+    std::vector<std::string_view> types{};   // whole type words; empty when `containing` is used
+    std::string_view containing{};           // a word looked for anywhere in the type
     std::vector<std::string_view> states{};  // the state condition; empty for none
-    bool statesExcluded = false;          // the row fits when the state is none of `states`
+    bool statesExcluded = false;             // the row fits when the state is none of `states`
     RuleEffect effect = RuleEffect::Pass;
     Int16 velocityX = 0;
     Int16 velocityY = 0;

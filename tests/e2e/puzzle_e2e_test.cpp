@@ -32,18 +32,18 @@ TEST_F(PuzzleReplayTest, APipeDroppedFromThePieMenuLeadsTheLightIntoTheGoal) {
     EXPECT_TRUE(run.Has("cursor hand"));
     EXPECT_EQ(run.Count("sound play Info/Screens/introscreen/Puzzle/highlight2.wma"), 2);
     EXPECT_EQ(run.Count("beep"), 1);
-    for (const char* line : {"msg totype_patient_incrementstate", "msg totype_patient_rundoctorstate",
-                             "msg showobj_invention1", "msg hideobj_start"}) {
+    for (const char* line :
+         {"msg totype_patient_incrementstate", "msg totype_patient_rundoctorstate",
+          "msg showobj_invention1", "msg hideobj_start"}) {
         EXPECT_TRUE(run.Has(line)) << line;
     }
     // The puzzle hid itself; its pieces follow it one level deeper, the light on the goal.
     const std::string dump = Dump();
-    for (const char* line : {"  Puzzle1 puzzle default 0 0 False\n",
-                             "    puzzlepiece1 light light 411 234 True\n",
-                             "    puzzlepiece2 goal goal 411 234 True\n",
-                             "    puzzlepiece3 allobstacle allobstacle 219 426 True\n",
-                             "    puzzlepiece4 lpipe lpipe 219 234 True\n",
-                             "  start button default 700 20 False\n"}) {
+    for (const char* line :
+         {"  Puzzle1 puzzle default 0 0 False\n", "    puzzlepiece1 light light 411 234 True\n",
+          "    puzzlepiece2 goal goal 411 234 True\n",
+          "    puzzlepiece3 allobstacle allobstacle 219 426 True\n",
+          "    puzzlepiece4 lpipe lpipe 219 234 True\n", "  start button default 700 20 False\n"}) {
         EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
     }
 }

@@ -29,7 +29,8 @@ TEST_F(PuzzleFileTest, APieceBlockFillsEveryFieldOfTheRecord) {
     const auto file = Read(kOnePiece);
     ASSERT_TRUE(file);
     EXPECT_TRUE(diagnostics.empty()) << diagnostics.front();
-    EXPECT_EQ(file->header, (std::vector<std::string>{"title", "author", "8", "12.0", "free", "free"}));
+    EXPECT_EQ(file->header,
+              (std::vector<std::string>{"title", "author", "8", "12.0", "free", "free"}));
     ASSERT_EQ(file->pieces.size(), 1u);
     const PuzzlePieceMemento& p = file->pieces[0];
     EXPECT_EQ(p.m_strType, "light");
@@ -57,8 +58,9 @@ TEST_F(PuzzleFileTest, APieceBlockFillsEveryFieldOfTheRecord) {
 // Each broken file ends, keeps what was whole, and says where it went wrong.
 TEST_F(PuzzleFileTest, BrokenFilesGiveOneDiagnosticAtTheirLineAndNeverHang) {
     const std::string header = "t\r\na\r\n8\r\n12\r\nf\r\nf\r\n";
-    const std::string block = "piece\r\nbegin\r\nlight\r\n1\r\n2\r\n0\r\n0\r\n0\r\nFalse\r\n0\r\n0\r\n"
-                              "1\r\n1\r\n0\r\nred\r\nTrue\r\n\r\n-\r\n-\r\n-\r\n-\r\n";
+    const std::string block =
+        "piece\r\nbegin\r\nlight\r\n1\r\n2\r\n0\r\n0\r\n0\r\nFalse\r\n0\r\n0\r\n"
+        "1\r\n1\r\n0\r\nred\r\nTrue\r\n\r\n-\r\n-\r\n-\r\n-\r\n";
     const struct {
         const char* what;
         std::string text;
@@ -72,16 +74,20 @@ TEST_F(PuzzleFileTest, BrokenFilesGiveOneDiagnosticAtTheirLineAndNeverHang) {
          "the piece that begins at line 9; that piece is left out"},
         {"cut inside the layers", header + block + "red\r\n", 0,
          "p.txt:28: the file ends inside the piece that begins at line 9"},
-        {"a layer twice", header + block + "red\r\nRED\r\nendlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
-         1, "p.txt:29: the layer \"RED\" is given twice"},
-        {"a word for a number", header + SF_replace(block, "\r\n1\r\n2\r\n", "\r\nfast\r\n2\r\n") +
-                                    "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
+        {"a layer twice",
+         header + block + "red\r\nRED\r\nendlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n", 1,
+         "p.txt:29: the layer \"RED\" is given twice"},
+        {"a word for a number",
+         header + SF_replace(block, "\r\n1\r\n2\r\n", "\r\nfast\r\n2\r\n") +
+             "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
          1, "p.txt:10: the velocity, \"fast\", is not a number; 0 is used"},
-        {"a number out of range", header + SF_replace(block, "\r\n1\r\n1\r\n", "\r\n99999\r\n1\r\n") +
-                                      "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
+        {"a number out of range",
+         header + SF_replace(block, "\r\n1\r\n1\r\n", "\r\n99999\r\n1\r\n") +
+             "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
          1, "p.txt:18: the grid column, \"99999\", is out of range; 32767 is used"},
-        {"a word for a boolean", header + SF_replace(block, "False", "maybe") +
-                                     "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
+        {"a word for a boolean",
+         header + SF_replace(block, "False", "maybe") +
+             "endlayers\r\n-\r\n-\r\nendobjectdefinitions\r\n",
          1, "p.txt:15: \"movable\" must be True, False or a number"},
         {"rows not a number", "t\r\na\r\neight\r\n12\r\nf\r\nf\r\n-\r\nendobjectdefinitions\r\n", 0,
          "p.txt:3: the number of rows, \"eight\", is not a number"},

@@ -31,8 +31,12 @@ struct PieceSpec {
 };
 
 // The top-left corner of a cell once a puzzle file has set the offsets.
-inline int CellX(int column) { return 75 + 48 * (column + 1); }
-inline int CellY(int row) { return 90 + 48 * row; }
+inline int CellX(int column) {
+    return 75 + 48 * (column + 1);
+}
+inline int CellY(int row) {
+    return 90 + 48 * row;
+}
 
 class PuzzleFixture : public ObjectFixture {
 protected:
@@ -48,8 +52,8 @@ protected:
         const auto tone = install.path() / "Info/Lab/highlight2.wma";
         std::filesystem::create_directories(tone.parent_path());
         std::string error;
-        ASSERT_TRUE(WriteAudioFile(tone.string(), MakeTone(0.05, 880.0), AudioFileKind::WmaV2,
-                                   error))
+        ASSERT_TRUE(
+            WriteAudioFile(tone.string(), MakeTone(0.05, 880.0), AudioFileKind::WmaV2, error))
             << error;
         UseLayer();
     }
@@ -63,11 +67,31 @@ protected:
 
     // The type words the piece data has states for.
     static std::vector<std::string> PieceTypes() {
-        return {"light", "matter", "goal", "lpipe", "reverselpipe", "spipe", "leftmirror",
-                "rightmirror", "solidtoliquidpipe", "solidobstacle", "solidliquidobstacle",
-                "allobstacle", "liquidtogaspipe", "gastoliquidpipe", "liquidtosolidpipe",
-                "BlueBlocker", "YellowBlocker", "RedBlocker", "AllBlocker", "obstacle",
-                "obstaclerock", "BlueAdder", "bluefilter", "bluefactory", "wall"};
+        return {"light",
+                "matter",
+                "goal",
+                "lpipe",
+                "reverselpipe",
+                "spipe",
+                "leftmirror",
+                "rightmirror",
+                "solidtoliquidpipe",
+                "solidobstacle",
+                "solidliquidobstacle",
+                "allobstacle",
+                "liquidtogaspipe",
+                "gastoliquidpipe",
+                "liquidtosolidpipe",
+                "BlueBlocker",
+                "YellowBlocker",
+                "RedBlocker",
+                "AllBlocker",
+                "obstacle",
+                "obstaclerock",
+                "BlueAdder",
+                "bluefilter",
+                "bluefactory",
+                "wall"};
     }
 
     void WritePieceData() {
@@ -78,9 +102,10 @@ protected:
             states += "\n" + type + "\nnothing\nshow\nnothing\n\n";
         }
         install.Write(dir + "states.txt", Lines(states));
-        install.Write(dir + "animation.txt",
-                      Lines("\\Info\\GlobalReferences\\PuzzlePieces\\piece.bmp\n"
-                            "<CurrentDirectory>\\frames.txt\nshow\n100\nloop\nnothing\nf\nstatedone"));
+        install.Write(
+            dir + "animation.txt",
+            Lines("\\Info\\GlobalReferences\\PuzzlePieces\\piece.bmp\n"
+                  "<CurrentDirectory>\\frames.txt\nshow\n100\nloop\nnothing\nf\nstatedone"));
         install.Write(dir + "frames.txt", Lines("f\nnothing\n-1\n-1\n0\n0\n48\n48\n0"));
         install.Write(dir + "piecedata.txt",
                       Lines("<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\animation.txt\n"
@@ -116,8 +141,10 @@ protected:
         WriteObject("Lab", {.type = "puzzle", .name = name});
         install.Write("Info/Lab/sounds.txt",
                       Lines("highlight2\n<CurrentDirectory>\\highlight2.wma\nnonloop\n"));
-        install.Write("Info/Lab/data.txt", Lines("nothing\nnothing\n<CurrentDirectory>\\sounds.txt\n"
-                                                 "nothing\nnothing\n" + puzzleFile));
+        install.Write("Info/Lab/data.txt",
+                      Lines("nothing\nnothing\n<CurrentDirectory>\\sounds.txt\n"
+                            "nothing\nnothing\n" +
+                            puzzleFile));
         UseLayer();
         auto object = Create("Lab");
         puzzle = std::dynamic_pointer_cast<PuzzleObject>(object);

@@ -16,9 +16,9 @@ using testing::PieceSpec;
 class PuzzleObjectTest : public testing::PuzzleFixture {};
 
 TEST_F(PuzzleObjectTest, LoadingMakesTheFilePiecesInOrderOnTheirCells) {
-    LoadPuzzle({{.type = "light", .column = 2, .row = 3, .state = "blue", .vx = 10,
-                 .layers = {"blue"}},
-                {.type = "goal", .column = 11, .row = 7, .subtype = "ordered"}});
+    LoadPuzzle(
+        {{.type = "light", .column = 2, .row = 3, .state = "blue", .vx = 10, .layers = {"blue"}},
+         {.type = "goal", .column = 11, .row = 7, .subtype = "ordered"}});
     EXPECT_EQ(puzzle->OffsetX(), 75);
     EXPECT_EQ(puzzle->OffsetY(), 90);
     EXPECT_EQ(puzzle->HeaderLines().at(2), "8");
@@ -143,8 +143,8 @@ TEST_F(PuzzleMouseTest, TheHandDragsTheLastMovablePieceUnderThePointerToACell) {
     } drags[] = {
         {"onto an empty cell", CellX(4) + 1, CellY(4) + 1, 600, 300, CellX(7) + 47, CellY(1),
          CellX(7), CellY(1)},
-        {"onto the pipe's cell", CellX(7) + 24, CellY(1) + 24, 600, 300, CellX(4) + 3,
-         CellY(4) + 3, CellX(4), CellY(4)},
+        {"onto the pipe's cell", CellX(7) + 24, CellY(1) + 24, 600, 300, CellX(4) + 3, CellY(4) + 3,
+         CellX(4), CellY(4)},
         {"onto the fixed light", CellX(4) + 24, CellY(4) + 24, 300, 300, CellX(0) + 5,
          CellY(0) + 40, CellX(0), CellY(0)},
         {"off the board: the last cell passed", CellX(0) + 24, CellY(0) + 24, CellX(2) + 1,
@@ -209,12 +209,12 @@ TEST_F(PuzzleMouseTest, TurningOnClearsDraggingButNotPlacing) {
 }
 
 TEST_F(PuzzleObjectTest, ResetBringsBackTheLightAndMatterAndLeavesTheRest) {
-    LoadPuzzle({{.type = "light", .column = 0, .row = 1, .state = "blue", .vx = 10,
-                 .layers = {"blue"}},
-                {.type = "bluefilter", .column = 2, .row = 1},
-                {.type = "matter", .column = 0, .row = 5, .state = "solid", .vx = 10},
-                {.type = "solidtoliquidpipe", .column = 1, .row = 5},
-                {.type = "lpipe", .column = 8, .row = 7, .movable = true}});
+    LoadPuzzle(
+        {{.type = "light", .column = 0, .row = 1, .state = "blue", .vx = 10, .layers = {"blue"}},
+         {.type = "bluefilter", .column = 2, .row = 1},
+         {.type = "matter", .column = 0, .row = 5, .state = "solid", .vx = 10},
+         {.type = "solidtoliquidpipe", .column = 1, .row = 5},
+         {.type = "lpipe", .column = 8, .row = 7, .movable = true}});
     Run(20);
     ASSERT_NE(Piece(0)->xpos(), CellX(0));
     ASSERT_TRUE(Layers(0).empty());

@@ -19,11 +19,11 @@ TEST_F(PuzzleRunTest, EveryRowOfTheRuleTableActsOnThePieceItMeets) {
     const int qx = CellX(3);
     const int qy = CellY(3);
     const struct {
-        const char* type;     // T
-        const char* state;    // S before
+        const char* type;   // T
+        const char* state;  // S before
         std::vector<std::string> layers;
-        int x, y, vx, vy;     // P after the tick
-        const char* after;    // S after
+        int x, y, vx, vy;   // P after the tick
+        const char* after;  // S after
         std::vector<std::string> layersAfter;
         int beeps;
         bool running;
@@ -63,7 +63,11 @@ TEST_F(PuzzleRunTest, EveryRowOfTheRuleTableActsOnThePieceItMeets) {
     };
     for (const auto& r : rows) {
         const std::string what = std::string(r.type) + " on " + r.state;
-        LoadPuzzle({{.type = "light", .column = 3, .row = 3, .state = r.state, .vx = 2,
+        LoadPuzzle({{.type = "light",
+                     .column = 3,
+                     .row = 3,
+                     .state = r.state,
+                     .vx = 2,
                      .layers = r.layers},
                     {.type = r.type, .column = 3, .row = 3, .movable = true}});
         const int beepsBefore = Beeps();
@@ -141,10 +145,12 @@ TEST_F(PuzzleRunTest, AMatchAtTheGoalTellsTheGameAndReportsThePatientOncePerTurn
         {.type = "goal", .column = 3, .row = 3, .layers = {"red"}}};
     LoadPuzzle(board, "Puzzle3");
     Run(6);
-    const std::vector<std::string> won = {
-        "totype_patient_incrementstate", "totype_patient_rundoctorstate", "showobj_invention3",
-        "showobj_invention3",           "hideobj_start",
-        "toobj_invention3_specialeffect_fireworks"};
+    const std::vector<std::string> won = {"totype_patient_incrementstate",
+                                          "totype_patient_rundoctorstate",
+                                          "showobj_invention3",
+                                          "showobj_invention3",
+                                          "hideobj_start",
+                                          "toobj_invention3_specialeffect_fireworks"};
     EXPECT_EQ(parent->messages, won);
     EXPECT_FALSE(puzzle->Visible());
     EXPECT_EQ(Piece(0)->xpos(), CellX(3));
@@ -165,9 +171,9 @@ TEST_F(PuzzleRunTest, AMatchAtTheGoalTellsTheGameAndReportsThePatientOncePerTurn
 }
 
 TEST_F(PuzzleRunTest, NoMatchAtTheGoalEndsTheRunQuietly) {
-    LoadPuzzle({{.type = "light", .column = 2, .row = 3, .state = "red", .vx = 10,
-                 .layers = {"red"}},
-                {.type = "goal", .column = 3, .row = 3, .layers = {"red", "blue"}}});
+    LoadPuzzle(
+        {{.type = "light", .column = 2, .row = 3, .state = "red", .vx = 10, .layers = {"red"}},
+         {.type = "goal", .column = 3, .row = 3, .layers = {"red", "blue"}}});
     Run(20);
     EXPECT_TRUE(parent->messages.empty());
     EXPECT_EQ(puzzle->PuzzleUpdateTimerID(), 0);

@@ -26,15 +26,6 @@ constexpr int kCell = 48;
 const QColor kPipe(90, 200, 190);
 const QColor kLightYellow(255, 226, 80);
 
-QImage Sprite(int w, int h, const std::function<void(QPainter&)>& draw) {
-    QImage image = NewSprite(w, h);
-    QPainter p;
-    Begin(p, image);
-    draw(p);
-    p.end();
-    return image;
-}
-
 // A pipe along `path`, in a 48 by 48 cell, with an arrow where the light leaves.
 void Pipe(QPainter& p, const QPainterPath& path, QPointF exit, double angle) {
     p.save();

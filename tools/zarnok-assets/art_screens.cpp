@@ -32,15 +32,6 @@ void WriteBackground(const std::string& screen, const QImage& image) {
     sheet.Write(kScreens + screen + "\\background.bmp", kScreens + screen + "\\frames.txt");
 }
 
-QImage Sprite(int w, int h, const std::function<void(QPainter&)>& draw) {
-    QImage image = NewSprite(w, h);
-    QPainter p;
-    Begin(p, image);
-    draw(p);
-    p.end();
-    return image;
-}
-
 void Cloud(QPainter& p, QPointF c, double s) {
     QPainterPath cloud;
     cloud.addEllipse(c, 40 * s, 22 * s);

@@ -24,6 +24,15 @@ void Begin(QPainter& painter, QImage& image) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+QImage Sprite(int width, int height, const std::function<void(QPainter&)>& draw) {
+    QImage image = NewSprite(width, height);
+    QPainter p;
+    Begin(p, image);
+    draw(p);
+    p.end();
+    return image;
+}
+
 void Shape(QPainter& p, const QPainterPath& path, QColor fill, double outline) {
     p.save();
     if (outline > 0) {

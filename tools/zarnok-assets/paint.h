@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <functional>
 
 namespace zarnok {
 
@@ -15,6 +16,8 @@ inline const QColor kInk(48, 36, 72);  // every outline
 QImage NewSprite(int width, int height);
 QImage NewOpaque(int width, int height, QColor fill);
 void Begin(QPainter& painter, QImage& image);
+// A transparent sprite with `draw` run on it.
+QImage Sprite(int width, int height, const std::function<void(QPainter&)>& draw);
 
 // Fills a shape and outlines it in ink.
 void Shape(QPainter& p, const QPainterPath& path, QColor fill, double outline = 3.0);
