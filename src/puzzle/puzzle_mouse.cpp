@@ -26,7 +26,9 @@ void PuzzleObject::UpdateGameObject(Int16 X, Int16 Y, const std::string& action)
     } else if (!m_bDragging && !m_bPlacingPiece && click) {
         PickUpPiece(X, Y);
     } else if (m_bPlacingPiece && click) {
-        PlaceNewPiece(action);
+        if (!PlaceNewPiece(action)) {
+            m_inner->UpdateGameObject(X, Y, action);
+        }
     } else if (m_bDragging && click) {
         DropHeldPiece();
         m_bDragging = false;
@@ -78,9 +80,16 @@ void PuzzleObject::DropHeldPiece() {
     m_ptrHeldPiece.reset();
 }
 
-void PuzzleObject::PlaceNewPiece(const std::string& action) {
+bool PuzzleObject::PlaceNewPiece(const std::string& action) {
     const std::string type = SF_remove(SF_remove(action, "mouseclick"), "cursor");
     const GameObjectPtr piece = MakePiece(type);
+    m_bPlacingPiece = false;
+    if (!piece->QueryObjState(type)) {
+        // A tool that is no piece (the stethoscope, say): the child keeps it,
+        // and the click is an ordinary one.
+        piece->Release(true);
+        return false;
+    }
     piece->SetVisible(true);
     piece->TurnOn();
     m_ptrPieces.push_back(piece);
@@ -96,8 +105,8 @@ void PuzzleObject::PlaceNewPiece(const std::string& action) {
     piece->SetPuzzlePieceInfo(record);
     // Shown as what it is, like the pieces of the puzzle file.
     piece->ProcessState(type);
-    m_bPlacingPiece = false;
     Send("removeobj_currenttool");
+    return true;
 }
 
 }  // namespace quibbo

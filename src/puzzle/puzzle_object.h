@@ -73,7 +73,8 @@ private:
     void ReadPuzzleFile(const std::string& path);
     void LoadPiecesFrom(const PuzzleFile& file);
     GameObjectPtr MakePiece(const std::string& type);
-    void PlaceNewPiece(const std::string& action);
+    // False, and nothing placed, when the tool is no piece the piece data knows.
+    bool PlaceNewPiece(const std::string& action);
     void DropHeldPiece();
     void Reset();
 

@@ -122,6 +122,15 @@ TEST_F(PuzzleMouseTest, APieceToolPlacesAPieceOnTheCellUnderThePointer) {
     EXPECT_EQ(Piece(4)->ypos(), CellY(5));
 }
 
+TEST_F(PuzzleMouseTest, AToolThatIsNoPiecePlacesNothingAndStaysTheChilds) {
+    Mouse(CellX(6) + 10, CellY(2) + 10, "stethoscopemouseover");
+    ASSERT_TRUE(puzzle->PlacingPiece());
+    Mouse(CellX(6) + 10, CellY(2) + 10, "stethoscopemouseclick");
+    EXPECT_EQ(puzzle->Pieces().size(), 3u);
+    EXPECT_FALSE(puzzle->PlacingPiece());
+    EXPECT_TRUE(parent->messages.empty());
+}
+
 TEST_F(PuzzleMouseTest, TheHandDragsTheLastMovablePieceUnderThePointerToACell) {
     // Both movable pieces lie under the pointer: the later one is taken.
     Mouse(CellX(4) + 10, CellY(4) + 10, "handmouseclick");
