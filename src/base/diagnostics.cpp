@@ -57,6 +57,12 @@ void SetDiagnosticListener(DiagnosticSink listener) {
     Listener() = std::move(listener);
 }
 
+void ReportContentWarning(std::string_view path, int line, std::string_view text) {
+    std::string marked(kWarningMark);
+    marked += text;
+    ReportContentProblem(path, line, marked);
+}
+
 void SetDiagnosticSink(DiagnosticSink sink) {
     Sink() = std::move(sink);
     ReportedKeys().clear();

@@ -17,6 +17,11 @@ void ReportProblemOnce(std::string_view key, std::string_view text);
 // "quibbo: PATH:LINE: TEXT", once per path, line and text.
 void ReportContentProblem(std::string_view path, int line, std::string_view text);
 
+// What marks a content problem the game copes with well, but that its maker
+// most likely did not mean: "quibbo: PATH:LINE: warning: TEXT".
+inline constexpr std::string_view kWarningMark = "warning: ";
+void ReportContentWarning(std::string_view path, int line, std::string_view text);
+
 using DiagnosticSink = std::function<void(const std::string& line)>;
 
 // Replaces where diagnostics go; an empty sink restores standard error. Also

@@ -20,6 +20,8 @@ namespace {
 // folder still has, one a line.
 constexpr std::string_view kDeletionsFile = ".quibbo-deleted.txt";
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string JoinParts(const PathParts& parts, char separator) {
     std::string joined;
     for (const auto& part : parts) {
@@ -280,7 +282,17 @@ std::optional<TextStream> FileLayer::OpenTextFile(std::string_view path, IOMode 
         if (!content && !WriteFile(path, "")) {
             return std::nullopt;
         }
-        return TextStream::ForReading(DisplayPath(path), content.value_or(""));
+        std::string text = content.value_or("");
+        if (m_readListener) {
+            m_readListener(DisplayPath(path), text);
+        }
+        if (text.starts_with(kUtf8ByteOrderMark)) {
+            text.erase(0, kUtf8ByteOrderMark.size());
+            ReportContentWarning(DisplayPath(path), 1,
+                                 "the file starts with a UTF-8 byte-order mark, which the game "
+                                 "skips; save it as plain 8-bit text");
+        }
+        return TextStream::ForReading(DisplayPath(path), std::move(text));
     }
     std::string start = mode == IOMode::ForAppending ? content.value_or("") : std::string();
     return TextStream::ForWriting(

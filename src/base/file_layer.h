@@ -57,6 +57,8 @@ public:
     // Each file of the folder once, sorted by name without regard to case.
     std::vector<FolderEntry> ListFiles(std::string_view folder);
 
+    // A text file read starts after a UTF-8 byte-order mark (an editor's
+    // addition, not content); the file is named in a warning.
     std::optional<TextStream> OpenTextFile(std::string_view path, IOMode mode, bool create);
     std::optional<TextStream> CreateTextFile(std::string_view path);
 
@@ -70,6 +72,11 @@ public:
     void SetWriteListener(std::function<void(const std::string& path)> listener) {
         m_writeListener = std::move(listener);
     }
+
+    // Told of every text file opened for reading: its path as messages show it
+    // and its bytes as they are on disk (the content checker looks at how it was saved).
+    using ReadListener = std::function<void(const std::string& path, std::string_view bytes)>;
+    void SetReadListener(ReadListener listener) { m_readListener = std::move(listener); }
 
 private:
     struct Location;
@@ -90,6 +97,7 @@ private:
     CaseBlindTree* m_player = nullptr;  // m_separatePlayer, or m_install when they are one folder
     std::set<std::string> m_deleted;    // folded content paths, "info\x.txt"
     std::function<void(const std::string&)> m_writeListener;
+    ReadListener m_readListener;
 };
 
 // The program's file layer. Until one is installed, the current folder serves

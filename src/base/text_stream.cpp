@@ -52,13 +52,12 @@ std::string TextStream::ReadLine() {
     if (!CheckReadable() || AtEndOfStream()) {
         return {};
     }
-    std::size_t end = m_content.find('\n', m_position);
+    std::size_t end = m_content.find_first_of("\r\n", m_position);
     std::size_t next = end == std::string::npos ? m_content.size() : end + 1;
     if (end == std::string::npos) {
         end = m_content.size();
-    }
-    if (end > m_position && m_content[end - 1] == '\r') {
-        --end;
+    } else if (m_content[end] == '\r' && next < m_content.size() && m_content[next] == '\n') {
+        ++next;
     }
     std::string line = m_content.substr(m_position, end - m_position);
     m_position = next;

@@ -1,8 +1,8 @@
 #pragma once
 // An open text file of 8-bit lines, read or written from its start in one
-// direction. Reading takes lines ended by CR LF or by LF alone; writing ends
-// every line with CR LF. A written stream reaches the disk whole, atomically,
-// when it is closed (or destroyed).
+// direction. Reading takes lines ended by CR LF, by LF alone or by CR alone
+// (old editors wrote each); writing ends every line with CR LF. A written
+// stream reaches the disk whole, atomically, when it is closed (or destroyed).
 
 #include <functional>
 #include <string>

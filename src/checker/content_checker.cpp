@@ -1,5 +1,6 @@
 #include "checker/content_checker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "base/vb_text.h"
 #include "checker/content_checker_findings.h"
 #include "checker/content_checker_walk.h"
+#include "checker/text_faults.h"
 #include "content/content_reader.h"
 #include "content/program_exit.h"
 #include "flow/screen_keeper.h"
@@ -76,8 +78,8 @@ struct LoadedTitle {
 
 // The start-up sequence's loading, each step's problems placed at its file.
 void Load(CheckerFindings& findings, LoadedTitle& title) {
-    const auto from = [&findings](const std::string& file, int line = 0) {
-        findings.SetContext(findings.Place(file, line));
+    const auto from = [&findings](const std::string& file) {
+        findings.SetContext(findings.Place(file));
     };
     from(kGlobalSoundsFile);
     LoadGlobalSoundStates(ResolveRegistryPath);
@@ -93,11 +95,11 @@ void Load(CheckerFindings& findings, LoadedTitle& title) {
     title.character = CreateGameObject(g_strAppPath + kStartUpCharacterFile, nullptr, {});
     from(kScreenListFile);
     title.keeper.InitializeScreenKeeper(kScreenListFile, {}, nullptr);
+    // The list stays open while each screen loads: what goes wrong belongs to its line.
     auto list = ContentReader::OpenIfExists(g_strAppPath + kScreenListFile);
     while (list && !list->AtEnd()) {
         const std::string header = list->ReadLine();
         if (!TrimBlanks(header).empty()) {
-            from(kScreenListFile, list->LineNumber());
             title.screens.emplace_back(header,
                                        CreateGameObject(g_strAppPath + header, nullptr, {}));
         }
@@ -106,7 +108,6 @@ void Load(CheckerFindings& findings, LoadedTitle& title) {
 
 void Walk(CheckerFindings& findings, LoadedTitle& title) {
     TitleWalk walk(findings);
-    walk.NoteRegistryMentions();
     walk.WalkGlobalObjects(kGlobalObjectsFile);
     walk.WalkGlobalObjects(kHotspotObjectsFile);
     walk.WalkObject(kStartUpCharacterFile, title.character);
@@ -114,33 +115,71 @@ void Walk(CheckerFindings& findings, LoadedTitle& title) {
         walk.WalkObject(header, screen);
     }
     walk.CheckGlobalSounds();
-    walk.CheckScreenNames(
+    walk.CheckScripts(
         [&title](const std::string& name) { return title.keeper.DoesScreenExist(name); });
+}
+
+// The line of a list file where the missing thing would go: the first that
+// names all the words, or the last line when none does.
+struct ListLine {
+    ContentPlace place;
+    std::string text;  // empty when no line fits
+};
+
+ListLine FittingLine(const CheckerFindings& findings, const std::string& listFile,
+                     std::initializer_list<std::string_view> words) {
+    const auto lines = ReadContentLines(listFile);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool fits = std::all_of(words.begin(), words.end(), [&](std::string_view word) {
+            return ContainsNoCase(lines[i], word);
+        });
+        if (fits) {
+            return {findings.Place(listFile, static_cast<int>(i) + 1), lines[i]};
+        }
+    }
+    return {findings.Place(listFile, std::max<int>(1, static_cast<int>(lines.size()))), {}};
 }
 
 // What the game cannot do without: it starts on these screens and this cursor.
 void CheckEssentials(CheckerFindings& findings, const LoadedTitle& title) {
     for (const char* screen : {"introscreen", "tools", "cursors"}) {
-        if (!title.keeper.DoesScreenExist(screen)) {
-            findings.Add(findings.Place(kScreenListFile),
-                         std::string("there is no screen \"") + screen + "\"");
+        if (title.keeper.DoesScreenExist(screen)) {
+            continue;
         }
+        const ListLine line = FittingLine(findings, kScreenListFile, {screen});
+        std::string message =
+            std::string("there is no screen \"") + screen + "\", which the game starts with";
+        const auto header = line.text.empty()
+                                ? std::vector<std::string>()
+                                : ReadContentLines(std::string(TrimBlanks(line.text)));
+        if (header.size() >= 2) {
+            message += "; the header this line names calls its screen \"" + header[1] + "\"";
+        }
+        findings.Add(line.place, message);
     }
     if (!FindGlobalObject("handcursor")) {
-        findings.Add(findings.Place(kGlobalObjectsFile),
-                     "there is no global object \"handcursor\"");
+        findings.Add(FittingLine(findings, kGlobalObjectsFile, {"hand", "cursor"}).place,
+                     "there is no global object \"handcursor\", the cursor the game starts with");
     }
 }
 
 }  // namespace
 
-std::vector<std::string> CheckTitle(const fs::path& titleFolder) {
+std::size_t TitleCheck::Count(Severity severity) const {
+    return static_cast<std::size_t>(
+        std::count_if(findings.begin(), findings.end(),
+                      [severity](const Finding& finding) { return finding.severity == severity; }));
+}
+
+TitleCheck CheckTitle(const fs::path& titleFolder) {
     const ScratchFolder player;
     InstallFileLayer(std::make_unique<FileLayer>(fs::absolute(titleFolder), player.path()));
     Platform().InstallHeadless();
     const std::string savedAppPath = std::exchange(g_strAppPath, Files().AppPath());
     const bool savedDirectDraw = std::exchange(g_bDirectDraw, true);  // pictures on surfaces
 
+    TitleCheck check;
+    check.readable = Files().FileExists(kScreenListFile);
     CheckerFindings findings(g_strAppPath);
     SetDiagnosticSink([&findings](const std::string& line) { findings.TakeDiagnostic(line); });
     Platform().headlessShell().SetListener([&findings](const ShellCall& call) {
@@ -148,17 +187,24 @@ std::vector<std::string> CheckTitle(const fs::path& titleFolder) {
             findings.TakeMessageBox(call.text);
         }
     });
+    Files().SetReadListener([&findings](const std::string& path, std::string_view bytes) {
+        for (const TextFault& fault : FindTextFaults(bytes)) {
+            findings.Add(findings.Place(path, fault.line), fault.message, Severity::Warning);
+        }
+    });
     // "stable+0" ends the game; here it is one more problem, and loading goes on.
     SetProgramEndHandler([](const std::string&) {});
 
-    ClearRegistries();
-    {
-        LoadedTitle title;
-        Load(findings, title);
-        Walk(findings, title);
-        CheckEssentials(findings, title);
+    if (check.readable) {
+        ClearRegistries();
+        {
+            LoadedTitle title;
+            Load(findings, title);
+            Walk(findings, title);
+            CheckEssentials(findings, title);
+        }
+        ClearRegistries();
     }
-    ClearRegistries();
 
     SetProgramEndHandler(nullptr);
     Platform().InstallHeadless();
@@ -166,7 +212,8 @@ std::vector<std::string> CheckTitle(const fs::path& titleFolder) {
     g_bDirectDraw = savedDirectDraw;
     g_strAppPath = savedAppPath;
     InstallFileLayer(nullptr);
-    return findings.Report();
+    check.findings = findings.Report();
+    return check;
 }
 
 }  // namespace quibbo

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/diagnostics.h"
 #include "base/vb_text.h"
+#include "content/reading_place.h"
 
 namespace quibbo {
 namespace {
 
 constexpr std::string_view kDiagnosticPrefix = "quibbo: ";
-constexpr std::string_view kPictureFault = "the picture ";
-constexpr std::string_view kPictureFaultMiddle = " cannot be read: ";
 constexpr std::string_view kNotFoundStart = "File ";
 constexpr std::string_view kNotFoundEnd = " not found";
 
@@ -22,55 +22,110 @@ bool EndsPathToken(char c) {
     return c == ' ' || c == '"' || c == '\'';
 }
 
+// The path's components, empty ones (doubled separators) left out.
+std::vector<std::string_view> Components(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end])) {
+            ++end;
+        }
+        if (end > start) {
+            parts.push_back(path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+// "LINE: " at the start of the text: the number, and the text after it.
+std::pair<int, std::string_view> LeadingLineNumber(std::string_view text) {
+    int number = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+        number = std::min(number * 10 + (text[digits] - '0'), 1'000'000'000);
+        ++digits;
+    }
+    if (digits == 0 || digits >= text.size() || text[digits] != ':') {
+        return {0, text};
+    }
+    return {number, text.substr(digits + 1)};
+}
+
 }  // namespace
+
+std::string Finding::Text() const {
+    std::string text = place.file;
+    if (place.line > 0) {
+        text += ':' + std::to_string(place.line);
+    }
+    text += severity == Severity::Warning ? ": warning: " : ": error: ";
+    return text + message;
+}
 
 CheckerFindings::CheckerFindings(std::string appPath) : m_appPath(std::move(appPath)) {}
 
-std::string CheckerFindings::Relative(std::string_view path) const {
-    if (!m_appPath.empty() && StartsWithNoCase(path, m_appPath) &&
-        (path.size() == m_appPath.size() || IsSeparator(path[m_appPath.size()]))) {
-        path.remove_prefix(m_appPath.size());
+std::optional<std::string_view> CheckerFindings::InsideTitle(std::string_view path) const {
+    if (m_appPath.empty() || !StartsWithNoCase(path, m_appPath)) {
+        return std::nullopt;
     }
+    // A content path stitched on without its leading backslash still names the title's file.
+    return path.substr(m_appPath.size());
+}
+
+std::string CheckerFindings::Relative(std::string_view path) const {
     std::string relative;
-    for (const char c : path) {
-        if (!IsSeparator(c)) {
-            relative += c;
-        } else if (!relative.empty() && relative.back() != '/') {
+    for (const std::string_view part : Components(InsideTitle(path).value_or(path))) {
+        if (!relative.empty()) {
             relative += '/';
         }
+        relative += part;
     }
     return relative;
+}
+
+std::string CheckerFindings::TitlePath(std::string_view path) const {
+    std::string title;
+    for (const std::string_view part : Components(InsideTitle(path).value_or(path))) {
+        title += '\\';
+        title += part;
+    }
+    return title;
 }
 
 ContentPlace CheckerFindings::Place(std::string_view path, int line) const {
     return {Relative(path), line};
 }
 
-std::string CheckerFindings::Key(std::string_view path) const {
-    return FoldCase(Relative(path));
-}
-
-std::string CheckerFindings::RelativeInText(std::string_view text) const {
+std::string CheckerFindings::TitlePathsInText(std::string_view text) const {
+    if (m_appPath.empty()) {
+        return std::string(text);
+    }
     std::string out;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t found = m_appPath.empty() ? kNotFound : FindNoCase(text, m_appPath, at);
-        const std::size_t after = found == kNotFound ? kNotFound : found + m_appPath.size();
-        if (after == kNotFound || after >= text.size() || !IsSeparator(text[after])) {
-            const std::size_t upTo = found == kNotFound ? text.size() : after;
-            out.append(text.substr(at, upTo - at));
-            at = upTo;
-            continue;
+        const std::size_t found = FindNoCase(text, m_appPath, at);
+        if (found == kNotFound) {
+            out.append(text.substr(at));
+            break;
         }
         out.append(text.substr(at, found - at));
-        std::size_t end = after;
+        std::size_t end = found + m_appPath.size();
         while (end < text.size() && !EndsPathToken(text[end])) {
             ++end;
         }
-        out += Relative(text.substr(found, end - found));
+        out += TitlePath(text.substr(found, end - found));
         at = end;
     }
     return out;
+}
+
+ContentPlace CheckerFindings::Unplaced() const {
+    if (const auto reading = CurrentReadingPlace()) {
+        return Place(reading->path, reading->line);
+    }
+    return m_context;
 }
 
 void CheckerFindings::TakeDiagnostic(std::string_view line) {
@@ -78,35 +133,22 @@ void CheckerFindings::TakeDiagnostic(std::string_view line) {
         line.remove_prefix(kDiagnosticPrefix.size());
     }
     // "PATH:LINE: text" or "PATH: text", PATH inside the title folder.
-    const bool placed = !m_appPath.empty() && StartsWithNoCase(line, m_appPath) &&
-                        line.size() > m_appPath.size() && IsSeparator(line[m_appPath.size()]);
-    const std::size_t colon = placed ? line.find(':', m_appPath.size()) : kNotFound;
+    const std::size_t colon = InsideTitle(line) ? line.find(':', m_appPath.size()) : kNotFound;
+    ContentPlace place;
+    std::string_view text = line;
     if (colon != kNotFound) {
-        std::string_view rest = line.substr(colon + 1);
-        int number = 0;
-        std::size_t digits = 0;
-        while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) {
-            number = std::min(number * 10 + (rest[digits] - '0'), 1'000'000'000);
-            ++digits;
-        }
-        if (digits > 0 && digits < rest.size() && rest[digits] == ':') {
-            rest.remove_prefix(digits + 1);
-        } else {
-            number = 0;
-        }
-        m_placed.push_back(
-            {Place(line.substr(0, colon), number), RelativeInText(TrimSpaces(rest))});
-        return;
+        const auto [number, rest] = LeadingLineNumber(line.substr(colon + 1));
+        place = Place(line.substr(0, colon), number);
+        text = TrimSpaces(rest);
+    } else {
+        place = Unplaced();
     }
-    if (line.starts_with(kPictureFault)) {
-        const std::size_t middle = line.find(kPictureFaultMiddle);
-        if (middle != kNotFound) {
-            AddUnplaced(line.substr(kPictureFault.size(), middle - kPictureFault.size()),
-                        RelativeInText(line));
-            return;
-        }
+    Severity severity = Severity::Error;
+    if (text.starts_with(kWarningMark)) {
+        text.remove_prefix(kWarningMark.size());
+        severity = Severity::Warning;
     }
-    AddUnplaced({}, RelativeInText(line));
+    Add(std::move(place), TitlePathsInText(text), severity);
 }
 
 void CheckerFindings::TakeMessageBox(std::string_view text) {
@@ -114,48 +156,21 @@ void CheckerFindings::TakeMessageBox(std::string_view text) {
         text.size() > kNotFoundStart.size() + kNotFoundEnd.size()) {
         const std::string_view path = text.substr(
             kNotFoundStart.size(), text.size() - kNotFoundStart.size() - kNotFoundEnd.size());
-        AddUnplaced(path, "the file " + Relative(path) + " does not exist");
+        Add(Unplaced(), "the file " + TitlePath(path) + " does not exist");
         return;
     }
-    AddUnplaced({}, "loading this, the game shows the message \"" + RelativeInText(text) + "\"");
+    Add(Unplaced(), "loading this, the game shows the message \"" + TitlePathsInText(text) + "\"");
 }
 
-void CheckerFindings::AddUnplaced(std::string_view path, std::string message) {
-    m_unplaced.push_back({path.empty() ? std::string() : Key(path), std::move(message), m_context});
+void CheckerFindings::Add(ContentPlace where, std::string message, Severity severity) {
+    m_findings.push_back({std::move(where), severity, std::move(message)});
 }
 
-void CheckerFindings::NoteMention(std::string_view contentPath, const ContentPlace& where) {
-    m_mentions[Key(contentPath)].insert(where);
-}
-
-void CheckerFindings::Add(ContentPlace where, std::string message) {
-    m_placed.push_back({std::move(where), std::move(message)});
-}
-
-std::vector<std::string> CheckerFindings::Report() const {
-    std::vector<Problem> problems = m_placed;
-    for (const Unplaced& item : m_unplaced) {
-        const auto mentions = m_mentions.find(item.fileKey);
-        if (item.fileKey.empty() || mentions == m_mentions.end()) {
-            problems.push_back({item.context, item.message});
-            continue;
-        }
-        for (const ContentPlace& place : mentions->second) {
-            problems.push_back({place, item.message});
-        }
-    }
-    std::sort(problems.begin(), problems.end());
-    problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
-
-    std::vector<std::string> lines;
-    for (const Problem& problem : problems) {
-        std::string line = problem.place.file;
-        if (problem.place.line > 0) {
-            line += ':' + std::to_string(problem.place.line);
-        }
-        lines.push_back(line.empty() ? problem.message : line + ": " + problem.message);
-    }
-    return lines;
+std::vector<Finding> CheckerFindings::Report() const {
+    std::vector<Finding> findings = m_findings;
+    std::sort(findings.begin(), findings.end());
+    findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
+    return findings;
 }
 
 }  // namespace quibbo

@@ -1,5 +1,8 @@
 // The walk's sound checks: every sound file the title plays decodes.
 
+#include <filesystem>
+#include <map>
+
 #include "base/file_layer.h"
 #include "base/global_variables.h"
 #include "base/vb_text.h"
@@ -16,13 +19,9 @@ namespace {
 
 constexpr std::string_view kGlobalSoundWord = "globalsound_";
 
-// Why the decoder cannot read the file to its end, or nothing.
-std::optional<std::string> FindSoundFault(const std::string& fullPath) {
-    const auto host = Files().HostPathForReading(fullPath);
-    if (!host) {
-        return "there is no such file";
-    }
-    auto opened = AudioDecoder::Open(host->string());
+// Why the decoder cannot read the file at `host` to its end, or nothing.
+std::optional<std::string> DecodeFault(const std::filesystem::path& host) {
+    auto opened = AudioDecoder::Open(host.string());
     if (!opened.decoder) {
         return opened.error;
     }
@@ -35,16 +34,40 @@ std::optional<std::string> FindSoundFault(const std::string& fullPath) {
     return std::nullopt;
 }
 
+// Decoding is most of a check's time. A file unchanged since it was last
+// decoded in this process keeps its verdict (a file shared by many objects,
+// or a checker run again after every save of a text file).
+std::optional<std::string> FindSoundFault(const std::string& fullPath) {
+    struct Verdict {
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+        std::optional<std::string> fault;
+    };
+    static std::map<std::string, Verdict> verdicts;
+    const auto host = Files().HostPathForReading(fullPath);
+    if (!host) {
+        return "there is no such file";
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*host, error);
+    const auto written = std::filesystem::last_write_time(*host, error);
+    if (error) {
+        return DecodeFault(*host);
+    }
+    const auto known = verdicts.find(host->string());
+    if (known != verdicts.end() && known->second.size == size && known->second.written == written) {
+        return known->second.fault;
+    }
+    return verdicts.insert_or_assign(host->string(), Verdict{size, written, DecodeFault(*host)})
+        .first->second.fault;
+}
+
 }  // namespace
 
 void TitleWalk::CheckSoundFile(const std::string& fullPath, const ContentPlace& where) {
-    const std::string relative = m_findings.Relative(fullPath);
-    auto [entry, fresh] = m_decoded.try_emplace(FoldCase(relative));
-    if (fresh) {
-        entry->second = FindSoundFault(fullPath);
-    }
-    if (entry->second) {
-        m_findings.Add(where, "the sound " + relative + " cannot be decoded: " + *entry->second);
+    if (const auto fault = FindSoundFault(fullPath)) {
+        m_findings.Add(
+            where, "the sound " + m_findings.TitlePath(fullPath) + " cannot be decoded: " + *fault);
     }
 }
 

@@ -1,4 +1,4 @@
-// The walk over objects: the files each names, its states, picture and children.
+// The walk over objects: their states, pictures, frames and children.
 
 #include "checker/content_checker_walk.h"
 
@@ -9,9 +9,10 @@
 #include "base/vb_text.h"
 #include "content/content_reader.h"
 #include "content/text_files.h"
+#include "gfx/surface.h"
+#include "object/frames_file.h"
 #include "object/game_object.h"
 #include "object/global_objects.h"
-#include "object/global_sound_states.h"
 #include "object/object_factory.h"
 #include "object/path_placeholders.h"
 #include "object/state_file.h"
@@ -22,17 +23,6 @@
 namespace quibbo {
 namespace {
 
-// Every line of a content file; none when it is missing (loading has said so).
-std::vector<std::string> ReadLines(const std::string& contentPath) {
-    std::vector<std::string> lines;
-    if (auto reader = ContentReader::OpenIfExists(g_strAppPath + contentPath)) {
-        while (!reader->AtEnd()) {
-            lines.push_back(reader->ReadLine());
-        }
-    }
-    return lines;
-}
-
 // The plain object that holds the states, sounds and scripts of any object type.
 GameObject* PlainObject(IGameObject& object) {
     if (auto* plain = dynamic_cast<GameObject*>(&object)) {
@@ -42,62 +32,43 @@ GameObject* PlainObject(IGameObject& object) {
     return wrapper ? &wrapper->inner() : nullptr;
 }
 
-// As the object's own loading resolves the lines of its files; sound and
-// picture lines may also name the object by "<objectname>" and "<rootobjectname>".
-std::string ResolveForObject(IGameObject& object, const std::string& word) {
-    const std::string name = object.ObjectName();
-    return SF_replace(object.LoadCurrentDirectory(SF_replace(word, "<objectname>", name)),
-                      "<rootobjectname>", RootObjectNameOf(name));
+// One axis of a frame's rectangle against its picture: where it goes beyond,
+// as the record's line and what to say; none when it fits.
+struct Overhang {
+    int index;
+    std::string text;
+};
+
+std::optional<Overhang> FindOverhang(const char* axis, std::int32_t start, std::int32_t size,
+                                     int pictureSize, int startIndex, int sizeIndex) {
+    const std::string extent = std::to_string(pictureSize) + " pixels";
+    if (start < 0 || start >= pictureSize) {
+        return Overhang{startIndex, std::string("starts at ") + axis + " " + std::to_string(start) +
+                                        ", outside its picture (" + extent + ")"};
+    }
+    if (static_cast<long long>(start) + size > pictureSize) {
+        return Overhang{sizeIndex, std::string("reaches ") + axis + " " +
+                                       std::to_string(static_cast<long long>(start) + size) +
+                                       ", beyond its picture (" + extent + ")"};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string RootObjectNameOf(const std::string& name) {
-    return SF_remove(SF_remove(SF_remove(name, "tool"), "cursor"), "object");
-}
-
-void TitleWalk::NoteRegistryMentions() {
-    const Resolver asWritten = [](const std::string& path) { return path; };
-    const Resolver registry = [](const std::string& path) { return ResolveRegistryPath(path); };
-    std::set<std::string> visited;
-    for (const char* list : {kScreenListFile, kGlobalObjectsFile, kHotspotObjectsFile}) {
-        NoteMentions(list, asWritten, 0, visited);
-    }
-    NoteMentions(kGlobalSoundsFile, registry, 0, visited);
-    NoteMentions(kGlobalPicturesFile, registry, 0, visited);
-    // One step further: the "subscript" lines of the global scripts.
-    NoteMentions(kGlobalScriptsFile, registry, 1, visited);
-}
-
-void TitleWalk::NoteMentions(const std::string& file, const Resolver& resolve, int follow,
-                             std::set<std::string>& visited) {
-    if (IsNothing(file) || !visited.insert(FoldCase(file)).second) {
-        return;
-    }
-    auto reader = ContentReader::OpenIfExists(g_strAppPath + file);
-    if (!reader) {
-        return;
-    }
-    while (!reader->AtEnd()) {
-        const std::string line = reader->ReadLine();
-        const ContentPlace here = m_findings.Place(file, reader->LineNumber());
-        for (const std::string& word : SplitNonEmpty(line, " ")) {
-            if (word.find('\\') == std::string::npos) {
-                continue;  // paths hold a backslash; names and numbers do not
-            }
-            const std::string path = resolve(word);
-            m_findings.NoteMention(path, here);
-            m_findings.NoteMention(WavToWma(path), here);  // the file a ".wav" name plays
-            if (follow > 0 && EndsWithNoCase(path, ".txt") && FileExists(g_strAppPath + path)) {
-                NoteMentions(path, resolve, follow - 1, visited);
-            }
+std::vector<std::string> ReadContentLines(const std::string& contentPath) {
+    std::vector<std::string> lines;
+    if (auto reader = ContentReader::OpenIfExists(g_strAppPath + contentPath)) {
+        while (!reader->AtEnd()) {
+            lines.push_back(reader->ReadLine());
         }
     }
+    return lines;
 }
 
 void TitleWalk::WalkGlobalObjects(const std::string& listFile) {
-    for (const std::string& line : ReadLines(listFile)) {
-        const auto header = ReadLines(line);
+    for (const std::string& line : ReadContentLines(listFile)) {
+        const auto header = ReadContentLines(line);
         if (header.size() >= 2) {
             WalkObject(line, FindGlobalObject(header[1]));
         }
@@ -111,43 +82,30 @@ void TitleWalk::WalkObject(const std::string& headerPath, const GameObjectPtr& o
     }
     m_findings.SetContext(m_findings.Place(headerPath));
     const std::string directory = ObjectDirectory(headerPath);
-    const Resolver inHeader = [&](const std::string& path) {
-        return ResolvePathPlaceholders(directory, path);
-    };
-    const Resolver inObject = [&](const std::string& word) {
-        return ResolveForObject(*object, word);
-    };
-    std::set<std::string> visited;
-    NoteMentions(headerPath, inHeader, 0, visited);
-    const auto header = ReadLines(headerPath);
-    if (header.size() < 9) {
+    const auto header = ReadContentLines(headerPath);
+    if (header.size() < kHeaderSettingsLine) {
         return;
     }
-    // Two steps on from the data file: frames and script texts, with the
-    // region and subscript files they name.
-    const std::string dataPath = inHeader(header[6]);
-    NoteMentions(dataPath, inObject, 2, visited);
-    const auto data = ReadLines(dataPath);
+    const auto data =
+        ReadContentLines(ResolvePathPlaceholders(directory, header[kHeaderDataLine - 1]));
     const auto named = [&](std::size_t line) {
         return line < data.size() ? object->LoadCurrentDirectory(data[line])
                                   : std::string("nothing");
     };
-    // Names in a file that is missing are unknown as a matter of course: that file is the problem.
     const auto missing = [&](std::size_t line) {
         return !IsNothing(named(line)) && !FileExists(g_strAppPath + named(line));
     };
     CheckStates(named(0), *object, *plain, {!missing(2), !missing(1), !missing(3)});
     CheckPicture(named(1), *plain);
+    CheckFrames(named(1), *object, *plain);
     CheckObjectSounds(named(2), *plain);
     for (const auto& entry : plain->ScriptStates()) {
-        m_scripts.push_back({entry.item, object->ObjectName(), object->ObjectType()});
+        m_scripts.push_back({entry.item, object, plain, !missing(0), !missing(2)});
     }
     // Parts an object makes only when it runs (an arcade game's cells) are
     // made now, so that the problems of their files are reported here too.
     object->Verify();
-    const std::string childrenPath = inHeader(header[7]);
-    NoteMentions(childrenPath, inObject, 0, visited);
-    CheckChildren(childrenPath, *object);
+    CheckChildren(ResolvePathPlaceholders(directory, header[kHeaderChildrenLine - 1]), *object);
     CheckPuzzleFiles(*object);
 }
 
@@ -211,6 +169,38 @@ void TitleWalk::CheckPicture(const std::string& animationPath, GameObject& plain
     }
 }
 
+void TitleWalk::CheckFrames(const std::string& animationPath, IGameObject& object,
+                            GameObject& plain) {
+    const auto& picture = plain.PictureSurface();
+    const auto animation =
+        IsNothing(animationPath) ? std::vector<std::string>() : ReadContentLines(animationPath);
+    if (!picture || animation.size() < 2 || IsNothing(object.LoadCurrentDirectory(animation[1]))) {
+        return;
+    }
+    auto reader =
+        ContentReader::OpenIfExists(g_strAppPath + object.LoadCurrentDirectory(animation[1]));
+    if (!reader) {
+        return;
+    }
+    const Rect bounds = picture->Bounds();
+    ForEachFrameRecord(*reader, [&](const FrameRecord& record) {
+        const auto frame = ParseFrameRecord(record, *reader);
+        if (!frame || frame->IsVirt) {
+            return;  // a virtual frame is drawn from a single pixel, not from the picture
+        }
+        for (const auto& overhang :
+             {FindOverhang("x", frame->textureX, frame->width, bounds.Width(), kFrameTextureXIndex,
+                           kFrameWidthIndex),
+              FindOverhang("y", frame->textureY, frame->height, bounds.Height(),
+                           kFrameTextureYIndex, kFrameHeightIndex)}) {
+            if (overhang) {
+                m_findings.Add(m_findings.Place(reader->path(), record.LineOf(overhang->index)),
+                               "the frame \"" + record.name + "\" " + overhang->text);
+            }
+        }
+    });
+}
+
 void TitleWalk::CheckChildren(const std::string& childrenPath, IGameObject& parent) {
     auto reader = IsNothing(childrenPath)
                       ? std::nullopt
@@ -237,7 +227,7 @@ void TitleWalk::CheckChildren(const std::string& childrenPath, IGameObject& pare
             name = global->ObjectName();
         } else {
             header = parent.LoadCurrentDirectory(words[0]);
-            const auto lines = ReadLines(header);
+            const auto lines = ReadContentLines(header);
             if (lines.size() < 9 || !MakeObjectOfType(lines[0])) {
                 continue;  // it made no object, and loading has said why
             }

@@ -1,13 +1,11 @@
 #pragma once
 // The content checker's walk over a title the engine has loaded: object by
-// object, from the header each was made from, it notes which files the title
-// names where, and makes the checks loading does not make (names a state
-// refers to, children of one name, global pictures, sounds that do not
-// decode, messages naming screens that are not listed).
+// object, from the header each was made from, it makes the checks loading does
+// not make (names a state refers to, children of one name, global pictures,
+// frames beyond their picture, sounds that do not decode, script statements).
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +17,7 @@
 
 namespace quibbo {
 
+class Command;
 class GameObject;
 class ScriptState;
 
@@ -31,51 +30,55 @@ inline constexpr const char* kGlobalScriptsFile = "\\Info\\globalscriptstates.tx
 inline constexpr const char* kGlobalPicturesFile = "\\Info\\globalpictures.txt";
 inline constexpr const char* kStartUpCharacterFile = "\\Info\\derurizez\\patientobj.txt";
 
-// The name an object's files know it by: "scalpeltool" and "scalpelcursor" give "scalpel".
-std::string RootObjectNameOf(const std::string& name);
+// Every line of a content file; none when it is missing (loading has said so).
+std::vector<std::string> ReadContentLines(const std::string& contentPath);
 
 class TitleWalk {
 public:
+    using ScreenListed = std::function<bool(const std::string&)>;
+
     explicit TitleWalk(CheckerFindings& findings) : m_findings(findings) {}
 
-    // The paths that screens.txt and the registry files name.
-    void NoteRegistryMentions();
     // Each object of a registry list file (a header path a line), as the registry holds it.
     void WalkGlobalObjects(const std::string& listFile);
     // The object made from this header (a content path), and the objects below it.
     void WalkObject(const std::string& headerPath, const GameObjectPtr& object);
     // The global sounds and the background music.
     void CheckGlobalSounds();
-    // Messages sent by the scripts seen so far that name a screen the list lacks.
-    void CheckScreenNames(const std::function<bool(const std::string&)>& screenListed);
+    // The statements of every script seen so far, and of the global scripts.
+    void CheckScripts(const ScreenListed& screenListed);
 
 private:
-    using Resolver = std::function<std::string(const std::string&)>;
-    // A script, and the object whose placeholders its messages take (none for
-    // a global script seen only in the registry).
+    // A script, and the object it runs on (none for a global script no object
+    // uses, whose statements can only be checked without one).
     struct ScriptUse {
         std::shared_ptr<ScriptState> script;
-        std::string objectName;
-        std::string objectType;
+        GameObjectPtr object;
+        GameObject* plain = nullptr;  // the object's plain game object
+        // Whether its state and sound files could be read: names in a missing
+        // file are unknown as a matter of course, and that file is the problem.
+        bool statesRead = false;
+        bool soundsRead = false;
     };
 
-    void NoteMentions(const std::string& file, const Resolver& resolve, int follow,
-                      std::set<std::string>& visited);
     // `partsRead`: whether the sound, animation and script files could be read.
     void CheckStates(const std::string& statePath, IGameObject& object, GameObject& plain,
                      const std::array<bool, 3>& partsRead);
     void CheckPicture(const std::string& animationPath, GameObject& plain);
+    void CheckFrames(const std::string& animationPath, IGameObject& object, GameObject& plain);
     void CheckObjectSounds(const std::string& soundPath, GameObject& plain);
     void CheckChildren(const std::string& childrenPath, IGameObject& parent);
     void CheckPuzzleFiles(IGameObject& object);
-    // Decodes the file once; a problem is reported at `where`.
+    // A problem decoding the file is reported at `where`.
     void CheckSoundFile(const std::string& fullPath, const ContentPlace& where);
-    void CheckScript(const ScriptUse& use,
-                     const std::function<bool(const std::string&)>& screenListed);
+    void CheckStatement(const Command& node, const ScriptUse& use,
+                        const ScreenListed& screenListed);
+    // A message a statement sends, and the messages it carries on to others.
+    void CheckMessage(const std::string& message, const ContentPlace& where,
+                      const ScreenListed& screenListed);
 
     CheckerFindings& m_findings;
-    std::set<std::string> m_walkedHeaders;                        // folded
-    std::map<std::string, std::optional<std::string>> m_decoded;  // folded path: its fault
+    std::set<std::string> m_walkedHeaders;  // folded
     std::vector<ScriptUse> m_scripts;
 };
 

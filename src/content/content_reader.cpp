@@ -6,6 +6,9 @@
 
 namespace quibbo {
 
+ContentReader::ContentReader(TextStream stream)
+    : m_stream(std::move(stream)), m_mark(std::make_unique<ReadingMark>(m_stream.path(), 0)) {}
+
 std::optional<ContentReader> ContentReader::Open(std::string_view path) {
     auto stream = OpenTextStream(path, IOMode::ForReading, false);
     if (!stream) {
@@ -23,7 +26,7 @@ std::optional<ContentReader> ContentReader::OpenIfExists(std::string_view path) 
 
 std::string ContentReader::ReadLine() {
     if (!AtEnd()) {
-        ++m_lineNumber;
+        m_mark->SetLine(++m_lineNumber);
     }
     return m_stream.ReadLine();
 }

@@ -56,6 +56,8 @@ public:
 
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
+    // Whether some verb here answers the message (the rest do nothing at the top).
+    static bool TakesMessage(const std::string& message);
 
     void PlaySound();
     void PauseSound();

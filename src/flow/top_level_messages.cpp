@@ -272,6 +272,18 @@ struct TopLevelVerbs {
         {"exitgame", Match::FirstWord, ExitGame},
         {"valuescreen", Match::Anywhere, ValueScreen},
     };
+
+    // The first row that matches decides; none for a message nothing here answers.
+    static const Row* RowFor(const std::string& message, const std::string& first) {
+        for (const Row& row : kRows) {
+            const bool matches = row.match == Match::FirstWord ? EqualsNoCase(first, row.verb)
+                                                               : ContainsNoCase(message, row.verb);
+            if (matches) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
 };
 
 void GameLogicLayer::SendToSelf(const std::string& message) {
@@ -292,15 +304,14 @@ void GameLogicLayer::HandleMessage(const std::string& message, IGameObject* chil
         m_observer->OnMessage(message);
     }
     const TopMessage m{message, SplitNonEmpty(message, "_"), child, verifyMode, isValid};
-    const std::string first = m.Word(0);
-    for (const auto& row : TopLevelVerbs::kRows) {
-        const bool matches = row.match == Match::FirstWord ? EqualsNoCase(first, row.verb)
-                                                           : ContainsNoCase(message, row.verb);
-        if (matches) {
-            row.handle(*this, m);
-            return;
-        }
+    if (const auto* row = TopLevelVerbs::RowFor(message, m.Word(0))) {
+        row->handle(*this, m);
     }
+}
+
+bool GameLogicLayer::TakesMessage(const std::string& message) {
+    const auto words = SplitNonEmpty(message, "_");
+    return TopLevelVerbs::RowFor(message, words.empty() ? std::string() : words[0]) != nullptr;
 }
 
 }  // namespace quibbo

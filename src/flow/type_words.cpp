@@ -72,6 +72,16 @@ std::optional<GameObjectPtr> MakeObjectOfTypeWord(const std::string& typeWord) {
     return std::nullopt;
 }
 
+bool SomeObjectTypeTakes(const std::string& message) {
+    // A type class with verbs of its own adds its TakesMessage here.
+    for (const auto takes : {ScreenObject::TakesMessage, SubgameObject::TakesMessage}) {
+        if (takes(message)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void InstallTypeWords() {
     SetTypeMaker(MakeObjectOfTypeWord);
 }

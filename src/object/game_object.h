@@ -4,6 +4,7 @@
 // over several files by subject (game_object_*.cpp); this file is the map.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ public:
     void UpdateAnimationState() override;
     void NotifyChild(const std::string& message, const std::string& className) override;
     void NotifyParent(const std::string& message, bool& verifyMode, bool& isValid) override;
+    // Whether a message's first token is a verb objects act on (or route up
+    // by name, as "cs" and "toscreen"); any other verb just travels up.
+    static bool TakesVerb(const std::string& verb);
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
     void Interpret(const std::string& statement, bool& verifyMode, bool& isValid) override;
@@ -137,6 +141,10 @@ public:
     void SetActionsDisabled(bool disabled) { m_bActionsDisabled = disabled; }
     Int16 Depth() const { return m_nDepth; }
     KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() { return m_cScriptStates; }
+    // A statement's argument with its placeholders filled in, when they name
+    // only the object, its type and its parent; none when the running game
+    // fills one (the current state, region or action).
+    std::optional<std::string> ExpandPlaceholdersBeforeRunning(const std::string& word);
     KeyedList<std::shared_ptr<SoundState>>& SoundStates() { return m_cSoundStates; }
 
     // How deep children files may nest before loading stops (a children file

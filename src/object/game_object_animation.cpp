@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
+#include "base/diagnostics.h"
 #include "base/global_variables.h"
 #include "base/string_functions.h"
 #include "base/vb_text.h"
 #include "content/content_reader.h"
 #include "content/text_files.h"
 #include "object/frame_offset.h"
+#include "object/frames_file.h"
 #include "object/game_object.h"
 
 namespace quibbo {
-namespace {
-
-std::optional<std::int32_t> ReadInt32(const std::string& text) {
-    const auto value = ParseDecimal(text);
-    if (!value) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(RoundHalfEven(std::clamp(*value, -2147483648.0, 2147483647.0)));
-}
-
-}  // namespace
 
 void GameObject::ReadAnimationFile(const std::string& path) {
     auto reader = ContentReader::Open(path);
@@ -54,11 +45,18 @@ void GameObject::ReadAnimationRecord(ContentReader& reader, const std::string& n
     if (!head) {
         return;
     }
+    const int intervalLine = reader.LineNumber() - 2;
     auto state = std::make_shared<AnimationState>();
     state->Name = name;
     const auto interval = ParseInt16Rounded((*head)[0]);
     if (!interval) {
-        reader.Problem("the interval of the animation \"" + name + "\" is not a number");
+        reader.ProblemAt(intervalLine, "the interval of the animation \"" + name + "\", \"" +
+                                           (*head)[0] + "\", is not a number");
+    } else if (ParseDecimal((*head)[0]) != static_cast<double>(*interval)) {
+        ReportContentWarning(reader.path(), intervalLine,
+                             "the interval of the animation \"" + name + "\", \"" + (*head)[0] +
+                                 "\", is not a whole number of milliseconds; " +
+                                 std::to_string(*interval) + " is used");
     }
     state->Interval = interval.value_or(0);
     state->SetLoopState((*head)[1]);
@@ -83,8 +81,14 @@ void GameObject::ReadAnimationRecord(ContentReader& reader, const std::string& n
             state->AddFrameSet(std::move(frameset));
         }
     }
+    // Only an animation of two frames or more runs on its timer.
+    if (interval && *interval <= 0 && state->GetNumFrames() >= 2) {
+        reader.ProblemAt(intervalLine, "the animation \"" + name + "\" has the interval " +
+                                           std::to_string(*interval) +
+                                           ": its frames need at least 1 millisecond each");
+    }
     if (m_cAnimationStates.Contains(name)) {
-        reader.Problem("a second animation named \"" + name + "\" is ignored");
+        reader.ProblemAt(intervalLine - 1, "a second animation named \"" + name + "\" is ignored");
         return;
     }
     DerivedObject()->AddAnimationState(std::move(state), name);
@@ -95,50 +99,24 @@ void GameObject::ReadFramesFile(const std::string& path) {
     if (!reader) {
         return;
     }
-    while (!reader->AtEnd()) {
-        const std::string name(TrimBlanks(reader->ReadLine()));
-        const int nameLine = reader->LineNumber();
-        if (name.empty() && reader->AtEnd()) {
-            break;
-        }
-        const auto lines = reader->ReadRecord(8, "the frame \"" + name + "\"");
-        if (!lines) {
+    ForEachFrameRecord(*reader, [&](const FrameRecord& record) {
+        auto parsed = ParseFrameRecord(record, *reader);
+        if (!parsed) {
             return;
         }
-        const auto& l = *lines;
-        auto frame = std::make_shared<AnimationFrame>();
-        frame->Name = name;
-        frame->RegionName = "nothing";
-        const auto x = ParseFrameOffset(l[1]);
-        const auto y = ParseFrameOffset(l[2]);
-        std::optional<std::int32_t> numbers[4];
-        for (int i = 0; i < 4; ++i) {
-            numbers[i] = ReadInt32(l[3 + i]);
+        if (m_cFrames.Contains(record.name)) {
+            reader->ProblemAt(record.nameLine,
+                              "a second frame named \"" + record.name + "\" is ignored");
+            return;
         }
-        if (!x || !y || !numbers[0] || !numbers[1] || !numbers[2] || !numbers[3]) {
-            reader->ProblemAt(nameLine, "the frame \"" + name + "\" has a line that is not a number; it is ignored");
-            continue;
+        auto frame = std::make_shared<AnimationFrame>(std::move(*parsed));
+        if (!frame->IsVirt && !IsNothing(record.RegionLine())) {
+            frame->RegionName = record.name;
+            const ReadingMark regionLine = reader->ActOn(record.LineOf(0));
+            ReadRegionFile(g_strAppPath + LoadCurrentDirectory(record.RegionLine()), record.name);
         }
-        frame->ScreenX = x->offset;
-        frame->ScreenY = y->offset;
-        frame->FrameSetWidth = x->frameSetSize.value_or(0);
-        frame->FrameSetHeight = y->frameSetSize.value_or(0);
-        frame->textureX = *numbers[0];
-        frame->textureY = *numbers[1];
-        frame->width = *numbers[2];
-        frame->height = *numbers[3];
-        if (m_cFrames.Contains(name)) {
-            reader->ProblemAt(nameLine, "a second frame named \"" + name + "\" is ignored");
-            continue;
-        }
-        if (EqualsNoCase(l[0], "virtual")) {
-            frame->IsVirt = true;
-        } else if (!IsNothing(l[0])) {
-            frame->RegionName = name;
-            ReadRegionFile(g_strAppPath + LoadCurrentDirectory(l[0]), name);
-        }
-        m_cFrames.Add(name, std::move(frame));
-    }
+        m_cFrames.Add(record.name, std::move(frame));
+    });
 }
 
 void GameObject::ReadRegionFile(const std::string& path, const std::string& frameName) {

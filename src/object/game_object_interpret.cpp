@@ -1,35 +1,16 @@
 // One script statement: a command word and one argument, whose placeholders
 // insert the object's name, state, region and action.
 
-#include <utility>
-
 #include "base/string_functions.h"
 #include "base/vb_text.h"
 #include "object/game_object.h"
 #include "object/next_better_state.h"
 #include "script/script_location.h"
+#include "script/statement_commands.h"
 #include "script/statement_words.h"
 
 namespace quibbo {
 namespace {
-
-// The commands that take the second word as their argument.
-enum class StatementCommand { Mtp, Change, RunSound, RunState, Other };
-
-StatementCommand CommandNamed(std::string_view word) {
-    const std::pair<const char*, StatementCommand> commands[] = {
-        {"mtp", StatementCommand::Mtp},
-        {"change", StatementCommand::Change},
-        {"runsound", StatementCommand::RunSound},
-        {"runstate", StatementCommand::RunState},
-    };
-    for (const auto& [name, command] : commands) {
-        if (EqualsNoCase(word, name)) {
-            return command;
-        }
-    }
-    return StatementCommand::Other;
-}
 
 bool HasPlaceholder(const std::string& word) {
     return word.find('<') != std::string::npos;
@@ -90,6 +71,16 @@ std::string GameObject::ExpandPlaceholders(std::string word) {
     return word;
 }
 
+std::optional<std::string> GameObject::ExpandPlaceholdersBeforeRunning(const std::string& word) {
+    for (const char* running : {"<curractionstate>", "<currentregion>", "<currentstate>",
+                                "<currentrootstate>", "<incrementstate>"}) {
+        if (FindPlaceholder(word, running) != std::string::npos) {
+            return std::nullopt;
+        }
+    }
+    return ExpandPlaceholders(word);
+}
+
 void GameObject::Interpret(const std::string& statement, bool& verifyMode, bool& isValid) {
     const StatementWords words = FirstTwoWords(statement);
     const std::string_view command = words.first;
@@ -124,7 +115,7 @@ void GameObject::Interpret(const std::string& statement, bool& verifyMode, bool&
         }
         return;
     }
-    if (ContainsNoCase(command, "showtype")) {
+    if (IsShowTypeWord(command)) {
         bool notVerifying = false;
         HandleMessage(statement, nullptr, notVerifying, isValid);
     }

@@ -5,6 +5,7 @@
 #include "base/string_functions.h"
 #include "base/vb_text.h"
 #include "content/content_reader.h"
+#include "content/reading_place.h"
 #include "content/text_files.h"
 #include "object/game_object.h"
 #include "object/global_objects.h"
@@ -46,6 +47,8 @@ void GameObject::LoadObject(const std::string& objType, const std::string& objNa
                             std::weak_ptr<MessageHandler> Parent, Int16& width, Int16& height,
                             const std::string& Children, std::weak_ptr<IGameObject> derivedObject,
                             const std::string& preferences, DeviceContext* DrawingSurfaceNew) {
+    // Problems met on the way belong to the header line that led there.
+    const std::string header = HeaderBeingLoaded();
     m_ptrDerivedObject = std::move(derivedObject);
     m_strCurrDirectory = ObjectDirectory(dataFileName);
     m_DrawingSurface = DrawingSurfaceNew;
@@ -56,7 +59,10 @@ void GameObject::LoadObject(const std::string& objType, const std::string& objNa
     m_nDepth = depth;
     m_Parent = std::move(Parent);
 
-    ReadDataFile(dataFileName);
+    {
+        const ReadingMark data(header, kHeaderDataLine);
+        ReadDataFile(dataFileName);
+    }
     m_strCurrAnimationState.clear();
     if (IsNothing(m_PictureName)) {
         m_PictureHandle.reset();
@@ -72,7 +78,11 @@ void GameObject::LoadObject(const std::string& objType, const std::string& objNa
     width = m_width;
     height = m_height;
 
-    ApplySettings(*DerivedObject(), preferences);
+    {
+        const ReadingMark settings(header, kHeaderSettingsLine);
+        ApplySettings(*DerivedObject(), preferences);
+    }
+    const ReadingMark children(header, kHeaderChildrenLine);
     LoadChildrenObjects(Children, DrawingSurfaceNew);
 }
 
@@ -144,7 +154,7 @@ void GameObject::LoadChildrenObjects(const std::string& fileName, DeviceContext*
             child = CreateGameObject(g_strAppPath + LoadCurrentDirectory(words[0]), surface, self);
         }
         if (child) {
-            ApplySettings(*child, line);
+            ApplySettings(*child, line, FirstWord::NamesTheObject);
             self->AddChildObject(child);
         }
     }

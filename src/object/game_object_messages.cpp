@@ -264,6 +264,10 @@ const Verb* FindVerb(const std::string& token) {
 
 }  // namespace
 
+bool GameObject::TakesVerb(const std::string& verb) {
+    return FindVerb(verb) != nullptr;
+}
+
 void GameObject::HandleMessage(const std::string& message, IGameObject*, bool& verifyMode,
                                bool& isValid) {
     if (g_cuttingRunawayChain) {

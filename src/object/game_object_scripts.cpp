@@ -46,6 +46,7 @@ void GameObject::ReadScriptFile(const std::string& path) {
             }
             script = std::make_shared<ScriptState>();
             script->Name = name;
+            const ReadingMark fileLine = reader->ActOn(nameLine + 1);
             script->Parse(ReadScriptText(g_strAppPath + LoadCurrentDirectory(file),
                                          [this](const std::string& included) {
                                              return g_strAppPath + LoadCurrentDirectory(included);

@@ -49,9 +49,13 @@ void LoadGlobalPictures(const std::function<void()>& tick) {
         auto picture = std::make_shared<PictureReference>();
         picture->m_strName = name;
         picture->m_strObjectPicture = ResolveRegistryPath((*lines)[0]);
-        picture->m_ptrPictureDD = LoadKeyedPicture(g_strAppPath + picture->m_strObjectPicture);
+        {
+            const ReadingMark pathLine = reader->ActOn(reader->LineNumber() - 1);
+            picture->m_ptrPictureDD = LoadKeyedPicture(g_strAppPath + picture->m_strObjectPicture);
+        }
         if (!g_cGlobalPictures.Add(name, picture)) {
-            reader->Problem("a second global picture named \"" + name + "\" is ignored");
+            reader->ProblemAt(reader->LineNumber() - 2,
+                              "a second global picture named \"" + name + "\" is ignored");
         }
         if (tick) {
             tick();

@@ -32,6 +32,7 @@ void LoadGlobalScripts() {
         reader->ReadLine();  // not used
         auto script = std::make_shared<ScriptState>();
         script->Name = name;
+        const ReadingMark fileLine = reader->ActOn(nameLine + 1);
         script->Parse(ReadScriptText(g_strAppPath + path, [](const std::string& included) {
             return g_strAppPath + ResolveRegistryPath(included);
         }));

@@ -1,6 +1,7 @@
 #include "object/object_factory.h"
 
 #include <cassert>
+#include <utility>
 
 #include "base/diagnostics.h"
 #include "base/global_variables.h"
@@ -12,6 +13,20 @@ namespace quibbo {
 namespace {
 
 TypeMaker g_typeMaker = nullptr;
+std::string g_headerBeingLoaded;
+
+// Children load inside their parent's load: each has its header while it loads.
+class LoadingFromHeader {
+public:
+    explicit LoadingFromHeader(std::string path)
+        : m_outer(std::exchange(g_headerBeingLoaded, std::move(path))) {}
+    ~LoadingFromHeader() { g_headerBeingLoaded = std::move(m_outer); }
+    LoadingFromHeader(const LoadingFromHeader&) = delete;
+    LoadingFromHeader& operator=(const LoadingFromHeader&) = delete;
+
+private:
+    std::string m_outer;
+};
 
 std::optional<GameObjectPtr> MakeFromTypeWord(const std::string& typeWord) {
     if (!g_typeMaker) {
@@ -24,6 +39,10 @@ std::optional<GameObjectPtr> MakeFromTypeWord(const std::string& typeWord) {
 }
 
 }  // namespace
+
+const std::string& HeaderBeingLoaded() {
+    return g_headerBeingLoaded;
+}
 
 void SetTypeMaker(TypeMaker maker) {
     g_typeMaker = maker;
@@ -49,8 +68,8 @@ GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* sur
     for (int i = 0; i < 4; ++i) {
         const auto number = ParseInt16Floor(header[2 + i]);
         if (!number) {
-            reader->Problem("line " + std::to_string(3 + i) + " of the object header, \"" +
-                            header[2 + i] + "\", is not a number; 0 is used");
+            reader->ProblemAt(3 + i, "line " + std::to_string(3 + i) + " of the object header, \"" +
+                                         header[2 + i] + "\", is not a number; 0 is used");
         }
         numbers[i] = number.value_or(0);
     }
@@ -65,6 +84,7 @@ GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* sur
     }
     Int16 width = numbers[2];
     Int16 height = numbers[3];
+    const LoadingFromHeader loading(reader->path());
     object->LoadObject(header[0], header[1],
                        g_strAppPath + ResolvePathPlaceholders(directory, header[6]), numbers[0],
                        std::move(parent), width, height,

@@ -14,6 +14,15 @@ namespace quibbo {
 GameObjectPtr CreateGameObject(const std::string& headerPath, DeviceContext* surface,
                                std::weak_ptr<MessageHandler> parent);
 
+// The header lines that name the data file, the children file and the settings.
+inline constexpr int kHeaderDataLine = 7;
+inline constexpr int kHeaderChildrenLine = 8;
+inline constexpr int kHeaderSettingsLine = 9;
+
+// The header the factory is loading an object from right now, as problems name
+// it; empty outside the factory. Loading names the header line it acts on.
+const std::string& HeaderBeingLoaded();
+
 // What a type word makes, not loaded: nothing when the word is unknown, a null
 // object for a known word that makes none.
 using TypeMaker = std::optional<GameObjectPtr> (*)(const std::string& typeWord);

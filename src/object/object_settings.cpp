@@ -1,14 +1,23 @@
 #include "object/object_settings.h"
 
-#include "base/diagnostics.h"
 #include "base/vb_text.h"
+#include "content/reading_place.h"
 #include "content/text_files.h"
 
 namespace quibbo {
+namespace {
 
-ObjectSettings ObjectSettings::Parse(const std::string& text) {
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+ObjectSettings ObjectSettings::Parse(const std::string& text, FirstWord first) {
     ObjectSettings settings;
-    for (const auto& word : SplitNonEmpty(TrimBlanks(text), " ")) {
+    const auto words = SplitNonEmpty(TrimBlanks(text), " ");
+    for (std::size_t i = first == FirstWord::NamesTheObject ? 1 : 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
         const auto pieces = SplitNonEmpty(word, "_");
         if (pieces.empty()) {
             continue;
@@ -19,30 +28,47 @@ ObjectSettings ObjectSettings::Parse(const std::string& text) {
             settings.visibleGiven = true;
             if (EqualsNoCase(value, "on") || EqualsNoCase(value, "off")) {
                 settings.visible = EqualsNoCase(value, "on");
+            } else {
+                settings.problems.push_back("the setting " + Quoted(word) +
+                                            " is neither visible_on nor visible_off; the "
+                                            "object keeps its visibility");
             }
-        } else if (EqualsNoCase(key, "state")) {
-            settings.state = value;
-        } else if (EqualsNoCase(key, "runstate")) {
-            settings.runstate = value;
+        } else if (EqualsNoCase(key, "state") || EqualsNoCase(key, "runstate")) {
+            if (value.empty()) {
+                settings.problems.push_back("the setting " + Quoted(word) + " names no state");
+            }
+            (EqualsNoCase(key, "state") ? settings.state : settings.runstate) = value;
         } else if (EqualsNoCase(key, "xpos") || EqualsNoCase(key, "ypos") ||
                    EqualsNoCase(key, "depth")) {
             const auto number = ParseInt16Rounded(value);
             if (!number) {
-                ReportProblemOnce("setting " + word, "the setting \"" + word +
-                                                         "\" has no number; it is ignored");
+                settings.problems.push_back("the setting " + Quoted(word) +
+                                            " has no number; it is ignored");
                 continue;
             }
             auto& field = EqualsNoCase(key, "xpos")   ? settings.xpos
                           : EqualsNoCase(key, "ypos") ? settings.ypos
                                                       : settings.depth;
             field = number;
+        } else {
+            settings.problems.push_back("the setting " + Quoted(word) +
+                                        " is none the game knows (visible, state, runstate, "
+                                        "xpos, ypos, depth); it is ignored");
         }
     }
     return settings;
 }
 
-void ApplySettings(IGameObject& target, const std::string& text) {
-    const ObjectSettings settings = ObjectSettings::Parse(text);
+void ApplySettings(IGameObject& target, const std::string& text, FirstWord first) {
+    const ObjectSettings settings = ObjectSettings::Parse(text, first);
+    for (const std::string& problem : settings.problems) {
+        ReportAtReadingPlace(problem);
+    }
+    for (const std::string* state : {&settings.state, &settings.runstate}) {
+        if (!state->empty() && !target.QueryObjState(*state)) {
+            ReportAtReadingPlace(Quoted(target.ObjectName()) + " has no state " + Quoted(*state));
+        }
+    }
     if (settings.visible) {
         target.SetVisible(*settings.visible);
     }

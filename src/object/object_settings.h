@@ -4,10 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "object/i_game_object.h"
 
 namespace quibbo {
+
+// A children line starts with the child's header path (or its global object),
+// which is no setting.
+enum class FirstWord { IsASetting, NamesTheObject };
 
 struct ObjectSettings {
     std::optional<bool> visible;    // given with "on" or "off"
@@ -17,12 +22,15 @@ struct ObjectSettings {
     std::optional<Int16> depth;
     std::string state;              // the last "state" word's value
     std::string runstate;           // the last "runstate" word's value
+    std::vector<std::string> problems;  // words loading has no use for, each said why
 
-    static ObjectSettings Parse(const std::string& text);
+    static ObjectSettings Parse(const std::string& text, FirstWord first = FirstWord::IsASetting);
 };
 
 // Positions now, then the state ("default" unless named), then the run-state,
-// and visible again unless a "visible" word was given.
-void ApplySettings(IGameObject& target, const std::string& text);
+// and visible again unless a "visible" word was given. Words it has no use
+// for, and states the target lacks, are reported at the line being read.
+void ApplySettings(IGameObject& target, const std::string& text,
+                   FirstWord first = FirstWord::IsASetting);
 
 }  // namespace quibbo

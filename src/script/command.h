@@ -3,6 +3,7 @@
 // an action statement. A script's tree is built once and then only read, so a
 // global script's tree can serve every object that names it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void Parse(ScriptParse& parse);
 
     CommandResult Execute(VariableList& variables, ScriptTarget& obj) const;
+
+    // Why a branch's condition cannot be tested against these variables (too
+    // few words, a variable the list lacks), or nothing.
+    std::optional<std::string> ConditionFault(const VariableList& variables) const;
 
 private:
     void ParseBranch(ScriptParse& parse);

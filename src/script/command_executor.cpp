@@ -46,21 +46,23 @@ void Command::ExecuteChildren(VariableList& variables, ScriptTarget& obj) const 
     }
 }
 
+std::optional<std::string> Command::ConditionFault(const VariableList& variables) const {
+    if (m_conditionWords < 3) {
+        return "the condition \"" + statement + "\" needs a variable, a comparison and a pattern";
+    }
+    if (variables.Find(m_variableName) == nullptr) {
+        return "the condition names no variable \"" + m_variableName + "\"";
+    }
+    return std::nullopt;
+}
+
 bool Command::ConditionHolds(const VariableList& variables) const {
     const ScriptLineScope running(place);
-    if (m_conditionWords < 3) {
-        ReportScriptProblem("script", "the condition \"" + statement +
-                                          "\" needs a variable, a comparison and a pattern; "
-                                          "it counts as false");
+    if (const auto fault = ConditionFault(variables)) {
+        ReportScriptProblem("script", *fault + "; it counts as false");
         return false;
     }
-    const variable* value = variables.Find(m_variableName);
-    if (value == nullptr) {
-        ReportScriptProblem("script", "the condition names no variable \"" + m_variableName +
-                                          "\"; it counts as false");
-        return false;
-    }
-    return m_pattern.Matches(value->m_pValue);
+    return m_pattern.Matches(variables.Find(m_variableName)->m_pValue);
 }
 
 }  // namespace quibbo

@@ -9,6 +9,15 @@
 namespace quibbo {
 namespace {
 
+// Messages a screen takes for itself: the tray's scroll counters (the whole
+// message) and its children (anywhere in it; "addchild" also covers the tray's
+// "addchild?" request).
+constexpr const char* kIncToolCounter = "inctoolcounter";
+constexpr const char* kDecToolCounter = "dectoolcounter";
+constexpr const char* kRemoveAllChildren = "removeallchildren";
+constexpr const char* kRemoveChildren = "removechildren";
+constexpr const char* kAddChild = "addchild";
+
 bool IsTool(IGameObject& child) {
     return EqualsNoCase(child.ObjectType(), "tool");
 }
@@ -71,12 +80,12 @@ void ScreenObject::HandleMessage(const std::string& message, IGameObject* child,
                                 static_cast<long long>(kChildrenBeforeScrolling));
             ArrangeToolTray();
         }
-    } else if (EqualsNoCase(message, "inctoolcounter")) {
+    } else if (EqualsNoCase(message, kIncToolCounter)) {
         if (static_cast<long long>(count) >= m_nSkippedTools + kToolsShownWhenScrolling) {
             m_nSkippedTools = AddInt16(m_nSkippedTools, 1);
         }
         ArrangeToolTray();
-    } else if (EqualsNoCase(message, "dectoolcounter")) {
+    } else if (EqualsNoCase(message, kDecToolCounter)) {
         if (m_nSkippedTools > 0) {
             --m_nSkippedTools;
         }
@@ -85,13 +94,13 @@ void ScreenObject::HandleMessage(const std::string& message, IGameObject* child,
                (ContainsNoCase(message, "tool") && !ContainsNoCase(message, "removeobj") &&
                 !ContainsNoCase(message, "runscript") && !ContainsNoCase(message, "toobj"))) {
         m_inner->NotifyParent(message, verifyMode, isValid);
-    } else if (ContainsNoCase(message, "removeallchildren") && isTools) {
+    } else if (ContainsNoCase(message, kRemoveAllChildren) && isTools) {
         RemoveToolsExcept({"handtool"});
-    } else if (ContainsNoCase(message, "removechildren") && isTools) {
+    } else if (ContainsNoCase(message, kRemoveChildren) && isTools) {
         RemoveToolsExcept({"handtool", "medicalbooktool"});
     } else if (ContainsNoCase(message, "addchild?") && isTools) {
         m_inner->NotifyParent(AnswerToolRequest(message), verifyMode, isValid);
-    } else if (ContainsNoCase(message, "addchild")) {
+    } else if (ContainsNoCase(message, kAddChild)) {
         const auto tokens = SplitNonEmpty(message, "_");
         if (const GameObjectPtr object = tokens.size() > 1 ? FindGlobalObject(tokens[1]) : nullptr) {
             object->SetParent(weak_from_this());
@@ -100,6 +109,12 @@ void ScreenObject::HandleMessage(const std::string& message, IGameObject* child,
     } else {
         m_inner->HandleMessage(message, child, verifyMode, isValid);
     }
+}
+
+bool ScreenObject::TakesMessage(const std::string& message) {
+    return EqualsNoCase(message, kIncToolCounter) || EqualsNoCase(message, kDecToolCounter) ||
+           ContainsNoCase(message, kRemoveAllChildren) ||
+           ContainsNoCase(message, kRemoveChildren) || ContainsNoCase(message, kAddChild);
 }
 
 std::string ScreenObject::AnswerToolRequest(const std::string& message) {

@@ -27,6 +27,8 @@ public:
                     const std::string& preferences, DeviceContext* DrawingSurfaceNew) override;
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
+    // Whether a screen acts on the message itself (the tray's counters and children).
+    static bool TakesMessage(const std::string& message);
     void AddChildObject(GameObjectPtr newObject) override;
     void RemoveChild(const std::string& Name) override;
     void TurnOn() override;

@@ -8,9 +8,15 @@ namespace quibbo {
 
 class SubgameObject : public GameObjectWrapper {
 public:
+    // Score messages, handed to the menus.
+    static constexpr const char* kScoreValue = "scorevalue";
+    static bool TakesMessage(const std::string& message) {
+        return ContainsNoCase(message, kScoreValue);
+    }
+
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override {
-        if (ContainsNoCase(message, "scorevalue")) {
+        if (ContainsNoCase(message, kScoreValue)) {
             m_inner->NotifyChild(message, "menu");
         } else if (ContainsNoCase(message, "done") || ContainsNoCase(message, "won") ||
                    ContainsNoCase(message, "lost")) {

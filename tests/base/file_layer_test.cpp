@@ -63,8 +63,8 @@ TEST_F(FileLayerTest, PathsLeavingTheTitleAreRefused) {
     EXPECT_TRUE(DiagnosedAbout("leaves the title's folder"));
 }
 
-TEST_F(FileLayerTest, ReadsLinesEndedEitherWayAsBytes) {
-    std::string content = "one\r\ntwo\nthree\r\n\r\nfour";
+TEST_F(FileLayerTest, ReadsLinesEndedAnyWayAsBytes) {
+    std::string content = "one\r\ntwo\nthree\r\n\r\nold\rmac\r\rfour";
     content += std::string("\0\xE9\xFF", 3) + "\n" + std::string(100000, 'x');
     install.Write("Info/lines.txt", content);
     auto stream = Files().OpenTextFile("\\Info\\lines.txt", IOMode::ForReading, false);
@@ -73,10 +73,41 @@ TEST_F(FileLayerTest, ReadsLinesEndedEitherWayAsBytes) {
     while (!stream->AtEndOfStream()) {
         lines.push_back(stream->ReadLine());
     }
-    const std::vector<std::string> expected = {
-        "one", "two", "three", "", "four" + std::string("\0\xE9\xFF", 3), std::string(100000, 'x')};
+    const std::vector<std::string> expected = {"one",
+                                               "two",
+                                               "three",
+                                               "",
+                                               "old",
+                                               "mac",
+                                               "",
+                                               "four" + std::string("\0\xE9\xFF", 3),
+                                               std::string(100000, 'x')};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(stream->ReadLine(), "");
+}
+
+TEST_F(FileLayerTest, AByteOrderMarkIsSkippedWithAWarning) {
+    install.Write("Info/marked.txt",
+                  "\xEF\xBB\xBF"
+                  "hall\r\n\xEF\xBB\xBF"
+                  "again\r\n");
+    std::vector<std::string> heard;
+    Files().SetReadListener(
+        [&](const std::string&, std::string_view bytes) { heard.emplace_back(bytes); });
+    auto stream = Files().OpenTextFile("\\Info\\marked.txt", IOMode::ForReading, false);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->ReadLine(), "hall");
+    EXPECT_EQ(stream->ReadLine(),
+              "\xEF\xBB\xBF"
+              "again");  // only the file's start is a mark
+    EXPECT_EQ(
+        diagnostics,
+        (std::vector<std::string>{"quibbo: " + Files().AppPath() +
+                                  "/Info/marked.txt:1: warning: the file starts with a UTF-8 "
+                                  "byte-order mark, which the game skips; save it as plain 8-bit "
+                                  "text"}));
+    // The listener hears the bytes as they are on disk.
+    EXPECT_EQ(heard, std::vector<std::string>{install.Read("Info/marked.txt")});
 }
 
 TEST_F(FileLayerTest, WritesLinesWithCrLfOnlyWhenClosed) {

@@ -132,7 +132,10 @@ TEST_F(ObjectLoadingTest, BadContentIsSkippedWithTheFileAndLine) {
     const std::string states = Files().AppPath() + "/Info/Bad/states.txt";
     EXPECT_TRUE(DiagnosedAbout(states + ":7: a second state named \"default\""));
     EXPECT_TRUE(DiagnosedAbout(states + ":14: the file ends inside the state \"cut\""));
-    EXPECT_TRUE(DiagnosedAbout("frames.txt:10: the frame \"f2\""));
+    // Each at the line that is wrong, not at its record's first.
+    EXPECT_TRUE(DiagnosedAbout("frames.txt:12: the frame \"f2\" has \"left\" where a number"));
+    EXPECT_TRUE(
+        DiagnosedAbout("animation.txt:11: the interval of the animation \"run\", \"fast\""));
     EXPECT_TRUE(DiagnosedAbout("\"ghost\""));
     EXPECT_TRUE(DiagnosedAbout("no \"statedone\""));
 }
