@@ -43,18 +43,25 @@ std::optional<std::string> ScreenNamedBy(const std::vector<std::string>& tokens)
     return names ? std::optional<std::string>(target) : std::nullopt;
 }
 
-// The global object a message asks for by name, and what for: "addglobalobj_x"
-// adds x, "cursor_x" puts up the cursor object "xcursor".
-std::optional<std::pair<std::string, const char*>> GlobalObjectNamedBy(
-    const std::vector<std::string>& tokens) {
+// The global object a message needs by name, and what comes of its absence:
+// "addglobalobj_x" adds nothing; "cursor_x" changes the cursor's name (which
+// scripts see) but shows no pointer without the object "xcursor".
+struct NeededGlobal {
+    std::string name;
+    Severity severity;
+    std::string otherwise;
+};
+
+std::optional<NeededGlobal> GlobalObjectNeededBy(const std::vector<std::string>& tokens) {
     if (tokens.size() < 2) {
         return std::nullopt;
     }
     if (EqualsNoCase(tokens[0], "addglobalobj")) {
-        return std::make_pair(tokens[1], "to add");
+        return NeededGlobal{tokens[1], Severity::Error, "nothing is added"};
     }
     if (EqualsNoCase(tokens[0], "cursor")) {
-        return std::make_pair(tokens[1] + "cursor", "for the cursor");
+        return NeededGlobal{tokens[1] + "cursor", Severity::Warning,
+                            "the player sees no pointer while it is the cursor"};
     }
     return std::nullopt;
 }
@@ -183,11 +190,12 @@ void TitleWalk::CheckMessage(const std::string& message, const ContentPlace& whe
                                   "\", which " + m_findings.TitlePath(kScreenListFile) +
                                   " does not list");
     }
-    if (const auto global = GlobalObjectNamedBy(tokens);
-        global && !HasPlaceholder(global->first) && !FindGlobalObject(global->first)) {
-        m_findings.Add(where, "the message \"" + message + "\" needs the global object \"" +
-                                  global->first + "\" " + global->second +
-                                  ", which the global object files do not list");
+    if (const auto global = GlobalObjectNeededBy(tokens);
+        global && !HasPlaceholder(global->name) && !FindGlobalObject(global->name)) {
+        m_findings.Add(where,
+                       "the message \"" + message + "\" needs the global object \"" + global->name +
+                           "\", which the global object files do not list; " + global->otherwise,
+                       global->severity);
     }
     if (const auto carried = CarriedOn(tokens)) {
         CheckMessage(*carried, where, screenListed);

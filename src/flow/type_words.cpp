@@ -74,7 +74,8 @@ std::optional<GameObjectPtr> MakeObjectOfTypeWord(const std::string& typeWord) {
 
 bool SomeObjectTypeTakes(const std::string& message) {
     // A type class with verbs of its own adds its TakesMessage here.
-    for (const auto takes : {ScreenObject::TakesMessage, SubgameObject::TakesMessage}) {
+    for (const auto takes :
+         {ScreenObject::TakesMessage, SubgameObject::TakesMessage, PuzzleObject::TakesMessage}) {
         if (takes(message)) {
             return true;
         }

@@ -19,7 +19,7 @@ ObjectSettings ObjectSettings::Parse(const std::string& text, FirstWord first) {
     for (std::size_t i = first == FirstWord::NamesTheObject ? 1 : 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         const auto pieces = SplitNonEmpty(word, "_");
-        if (pieces.empty()) {
+        if (pieces.empty() || EqualsNoCase(word, kNoSettings)) {
             continue;
         }
         const std::string& key = pieces[0];

@@ -10,6 +10,10 @@
 
 namespace quibbo {
 
+// What the engine passes when it loads its own objects (puzzle pieces, cells)
+// without settings.
+inline constexpr const char* kNoSettings = "unused";
+
 // A children line starts with the child's header path (or its global object),
 // which is no setting.
 enum class FirstWord { IsASetting, NamesTheObject };

@@ -7,6 +7,7 @@
 #include "base/vb_text.h"
 #include "content/content_reader.h"
 #include "content/text_files.h"
+#include "object/object_settings.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle_board.h"
 #include "puzzle/puzzle_file.h"
@@ -87,17 +88,22 @@ GameObjectPtr PuzzleObject::MakePiece(const std::string& type) {
     Int16 height = 300;
     piece->LoadObject(type, "puzzlepiece" + std::to_string(m_nPieceCount),
                       g_strAppPath + kPieceDataFile, 1, weak_from_this(), width, height, "nothing",
-                      piece, "unused", m_inner->DrawingSurface());
+                      piece, kNoSettings, m_inner->DrawingSurface());
     return piece;
+}
+
+bool PuzzleObject::TakesMessage(const std::string& message) {
+    return ContainsNoCase(message, kStartPuzzle) || ContainsNoCase(message, kStopPuzzle) ||
+           ContainsNoCase(message, kResetPuzzle);
 }
 
 void PuzzleObject::HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                                  bool& isValid) {
-    if (ContainsNoCase(message, "startpuzzle")) {
+    if (ContainsNoCase(message, kStartPuzzle)) {
         StartRun();
-    } else if (ContainsNoCase(message, "stoppuzzle")) {
+    } else if (ContainsNoCase(message, kStopPuzzle)) {
         StopRun();
-    } else if (ContainsNoCase(message, "resetpuzzle")) {
+    } else if (ContainsNoCase(message, kResetPuzzle)) {
         StopRun();
         Reset();
     } else {

@@ -38,6 +38,11 @@ public:
                     std::weak_ptr<MessageHandler> Parent, Int16& width, Int16& height,
                     const std::string& Children, std::weak_ptr<IGameObject> derivedObject,
                     const std::string& preferences, DeviceContext* DrawingSurfaceNew) override;
+    // The run's messages, anywhere in the message.
+    static constexpr const char* kStartPuzzle = "startpuzzle";
+    static constexpr const char* kStopPuzzle = "stoppuzzle";
+    static constexpr const char* kResetPuzzle = "resetpuzzle";
+    static bool TakesMessage(const std::string& message);
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
     void TurnOn() override;

@@ -370,9 +370,10 @@ const Fault kFaults[] = {
              "mtp cursor_hand\nend");
      },
      {"Info/intro/intro.txt:2: error: the message \"addglobalobj_ghost\" needs the global object "
-      "\"ghost\" to add",
-      "Info/intro/intro.txt:3: error: the message \"cursor_scalpel\" needs the global object "
-      "\"scalpelcursor\" for the cursor"}},
+      "\"ghost\", which the global object files do not list; nothing is added",
+      "Info/intro/intro.txt:3: warning: the message \"cursor_scalpel\" needs the global object "
+      "\"scalpelcursor\", which the global object files do not list; the player sees no "
+      "pointer"}},
 
     // How files were saved.
     {"ByteOrderMark",

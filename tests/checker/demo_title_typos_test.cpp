@@ -15,15 +15,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Lines are found by what they hold, so that the table outlives edits of the title.
 struct Typo {
     const char* name;
     std::string file;  // relative to the title folder
-    int line;          // where `from` becomes `to`; 0: every occurrence in the file
-    std::string from;
-    std::string to;
-    // The finding that must be there: where it is reported, and part of its message.
-    std::string where;  // "file:line: error" or "file:line: warning"
-    std::string says;
+    std::string on;    // the typo goes on the nth line holding this text (every
+    std::string to;    // occurrence in the file when nth is 0), which becomes this
+    int nth = 1;
+    Severity severity = Severity::Error;
+    std::string says;  // part of the message
+    // Where it is reported, when not at the edited line: the first line of
+    // this file that holds `reportedOn`.
+    std::string reportedIn{};
+    std::string reportedOn{};
 };
 
 std::string ReadBytes(const fs::path& file) {
@@ -35,142 +39,294 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The text with `from` replaced by `to`: within line `line` (from 1), or everywhere.
-std::string Edited(std::string text, int line, const std::string& from, const std::string& to) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    if (line > 0) {
-        for (int i = 1; i < line; ++i) {
-            start = text.find('\n', start) + 1;
+// The number (from 1) of the nth line of the text that holds `what`; 0 when none does.
+int LineHolding(const std::string& text, const std::string& what, int nth) {
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find(what) != std::string::npos && --nth == 0) {
+            return number;
         }
-        end = std::min(text.find('\n', start), text.size());
     }
-    std::size_t at = text.find(from, start);
-    if (from.empty() || at == std::string::npos || at + from.size() > end) {
-        ADD_FAILURE() << "\"" << from << "\" is not on line " << line << " any more";
-        return text;
+    return 0;
+}
+
+// The text with the typo made; the line it is on (1 for a typo everywhere).
+std::pair<std::string, int> WithTypo(std::string text, const Typo& typo) {
+    if (typo.nth == 0) {
+        for (std::size_t at = text.find(typo.on); at != std::string::npos;
+             at = text.find(typo.on, at + typo.to.size())) {
+            text.replace(at, typo.on.size(), typo.to);
+        }
+        return {text, 1};
     }
-    while (at != std::string::npos && at + from.size() <= end) {
-        text.replace(at, from.size(), to);
-        end += to.size() - from.size();
-        at = line > 0 ? std::string::npos : text.find(from, at + to.size());
+    const int line = LineHolding(text, typo.on, typo.nth);
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) {
+        start = text.find('\n', start) + 1;
     }
-    return text;
+    if (line > 0) {
+        text.replace(text.find(typo.on, start), typo.on.size(), typo.to);
+    }
+    return {text, line};
 }
 
 const std::string kRex = "Info/Screens/floor1door1room/rex/";
 const std::string kHall = "Info/Screens/floor1hall1/";
 const std::string kStop = "Info/Screens/cursors/exitdialog/stopbutton/";
 const std::string kScripts = "Info/GlobalReferences/Scripts/";
+const std::string kDoctor = "Info/GlobalReferences/Doctor/";
 
 const Typo kTypos[] = {
     // The lists the game starts from.
-    {"ScreenHeaderPath", "Info/screens.txt", 4, "floor1hall1", "floor1hal1",
-     "Info/screens.txt:4: error", "does not exist"},
-    {"StartScreenRenamed", "Info/Screens/introscreen/screen.txt", 2, "introscreen", "intro",
-     "Info/screens.txt:1: error", "there is no screen \"introscreen\""},
-    {"GlobalObjectPath", "Info/globalgameobjects.txt", 2, "hand.txt", "hnd.txt",
-     "Info/globalgameobjects.txt:2: error", "does not exist"},
-    {"GlobalScriptPath", "Info/globalscriptstates.txt", 2, "doorway.txt", "doorwy.txt",
-     "Info/globalscriptstates.txt:2: error", "does not exist"},
-    {"GlobalSoundPath", "Info/globalsoundstates.txt", 2, "pop.wav", "pops.wav",
-     "Info/globalsoundstates.txt:2: error", "does not exist"},
+    {.name = "ScreenHeaderPath",
+     .file = "Info/screens.txt",
+     .on = "floor1hall1",
+     .to = "floor1hal1",
+     .says = "does not exist"},
+    {.name = "StartScreenRenamed",
+     .file = "Info/Screens/introscreen/screen.txt",
+     .on = "introscreen",
+     .to = "intro",
+     .says = "there is no screen \"introscreen\"",
+     .reportedIn = "Info/screens.txt",
+     .reportedOn = "introscreen"},
+    {.name = "GlobalObjectPath",
+     .file = "Info/globalgameobjects.txt",
+     .on = "Cursors\\hand.txt",
+     .to = "Cursors\\hnd.txt",
+     .says = "does not exist"},
+    {.name = "GlobalScriptPath",
+     .file = "Info/globalscriptstates.txt",
+     .on = "doorway.txt",
+     .to = "doorwy.txt",
+     .says = "does not exist"},
+    {.name = "GlobalSoundPath",
+     .file = "Info/globalsoundstates.txt",
+     .on = "pop.wav",
+     .to = "pops.wav",
+     .says = "does not exist"},
 
     // Object headers.
-    {"TypeWord", kHall + "screen.txt", 1, "hall", "hal", kHall + "screen.txt:1: error",
-     "the object type \"hal\" makes no object"},
-    {"HeaderNumber", kHall + "screen.txt", 5, "800", "8OO", kHall + "screen.txt:5: error",
-     "is not a number"},
-    {"DataFilePath", kHall + "screen.txt", 7, "data.txt", "dat.txt", kHall + "screen.txt:7: error",
-     "does not exist"},
-    {"ChildrenFilePath", kHall + "screen.txt", 8, "children.txt", "childen.txt",
-     kHall + "screen.txt:8: error", "does not exist"},
-    {"HeaderSetting", kHall + "screen.txt", 9, "visible_on", "visible_of",
-     kHall + "screen.txt:9: error", "\"visible_of\" is neither"},
+    {.name = "TypeWord",
+     .file = kHall + "screen.txt",
+     .on = "hall",
+     .to = "hal",
+     .says = "the object type \"hal\" makes no object"},
+    {.name = "HeaderNumber",
+     .file = kHall + "screen.txt",
+     .on = "800",
+     .to = "8OO",
+     .says = "is not a number"},
+    {.name = "DataFilePath",
+     .file = kHall + "screen.txt",
+     .on = "data.txt",
+     .to = "dat.txt",
+     .says = "does not exist"},
+    {.name = "ChildrenFilePath",
+     .file = kHall + "screen.txt",
+     .on = "children.txt",
+     .to = "childen.txt",
+     .says = "does not exist"},
+    {.name = "HeaderSetting",
+     .file = kHall + "screen.txt",
+     .on = "visible_on",
+     .to = "visible_of",
+     .says = "\"visible_of\" is neither"},
 
     // Children files.
-    {"ChildHeaderPath", kHall + "children.txt", 1, "floor1door1room", "floor1door1rom",
-     kHall + "children.txt:1: error", "does not exist"},
-    {"ChildPosition", kHall + "children.txt", 1, "xpos_200", "xpos_2OO",
-     kHall + "children.txt:1: error", "\"xpos_2OO\" has no number"},
-    {"ChildSettingKey", kHall + "children.txt", 2, "ypos_150", "ypo_150",
-     kHall + "children.txt:2: error", "\"ypo_150\" is none the game knows"},
-    {"GlobalChild", kHall + "children.txt", 5, "GlobalObject_doctor", "GlobalObject_docter",
-     kHall + "children.txt:5: error", "there is no global object"},
-    {"ChildRunState", "Info/Screens/introscreen/children.txt", 4, "runstate_welcome",
-     "runstate_welcom", "Info/Screens/introscreen/children.txt:4: error",
-     "\"doctor\" has no state \"welcom\""},
+    {.name = "ChildHeaderPath",
+     .file = kHall + "children.txt",
+     .on = "floor1door1room",
+     .to = "floor1door1rom",
+     .says = "does not exist"},
+    {.name = "ChildPosition",
+     .file = kHall + "children.txt",
+     .on = "xpos_200",
+     .to = "xpos_2OO",
+     .says = "\"xpos_2OO\" has no number"},
+    {.name = "ChildSettingKey",
+     .file = kHall + "children.txt",
+     .on = "ypos_150",
+     .to = "ypo_150",
+     .says = "\"ypo_150\" is none the game knows"},
+    {.name = "GlobalChild",
+     .file = kHall + "children.txt",
+     .on = "GlobalObject_doctor",
+     .to = "GlobalObject_docter",
+     .says = "there is no global object"},
+    {.name = "ChildRunState",
+     .file = "Info/Screens/introscreen/children.txt",
+     .on = "runstate_welcome",
+     .to = "runstate_welcom",
+     .says = "\"doctor\" has no state \"welcom\""},
 
     // An object's own files.
-    {"DataLineLeavingTheTitle", kRex + "data.txt", 1, "<CurrentDirectory>\\states.txt",
-     "<CurrentDirectory>\\..\\..\\..\\..\\..\\states.txt", kRex + "data.txt:1: error", ""},
-    {"StateAnimation", kRex + "states.txt", 3, "defaultidle", "defaultidel",
-     kRex + "states.txt:3: error", "names the animation \"defaultidel\""},
-    {"StateScript", kRex + "states.txt", 4, "default", "defualt", kRex + "states.txt:4: error",
-     "names the script \"defualt\""},
-    {"StateSound", kRex + "states.txt", 26, "defaulttouch", "defaultouch",
-     kRex + "states.txt:26: error", "names the sound \"defaultouch\""},
-    {"SoundPath", kRex + "sounds.txt", 2, "defaulttouch.wav", "defaultouch.wav",
-     kRex + "sounds.txt:2: error", "does not exist"},
-    {"PicturePath", kRex + "anim.txt", 1, "patient.bmp", "patient.bpm", kRex + "anim.txt:1: error",
-     "patient.bpm"},
-    {"AnimationInterval", kRex + "anim.txt", 4, "350", "35O", kRex + "anim.txt:4: error",
-     "is not a number"},
-    {"AnimationFrameName", kRex + "anim.txt", 7, "defaultblink", "defaultblnk",
-     kRex + "anim.txt:7: error", "the frame \"defaultblnk\" is not in the frames file"},
-    {"FrameRegionPath", kRex + "frames.txt", 2, "regions.txt", "region.txt",
-     kRex + "frames.txt:2: error", "does not exist"},
-    {"FrameOffset", kRex + "frames.txt", 3, "stable", "stabel", kRex + "frames.txt:3: error",
-     "\"stabel\" where a number belongs"},
-    {"FrameNumber", kRex + "frames.txt", 5, "0", "O", kRex + "frames.txt:5: error",
-     "\"O\" where a number belongs"},
-    {"FrameWiderThanItsPicture", kRex + "frames.txt", 7, "260", "2600",
-     kRex + "frames.txt:7: error", "beyond its picture"},
-    {"ScriptFilePath", kRex + "scripts.txt", 2, "default.txt", "defualt.txt",
-     kRex + "scripts.txt:2: error", "does not exist"},
+    {.name = "DataLineLeavingTheTitle",
+     .file = kRex + "data.txt",
+     .on = "<CurrentDirectory>\\states",
+     .to = "<CurrentDirectory>\\..\\..\\..\\..\\..\\states",
+     .says = "states.txt"},
+    {.name = "StateAnimation",
+     .file = kRex + "states.txt",
+     .on = "defaultidle",
+     .to = "defaultidel",
+     .says = "names the animation \"defaultidel\""},
+    // The third line holding "default": the script of the state "default".
+    {.name = "StateScript",
+     .file = kRex + "states.txt",
+     .on = "default",
+     .to = "defualt",
+     .nth = 3,
+     .says = "names the script \"defualt\""},
+    // The second line holding "defaulttouch": the sound of the state of that name.
+    {.name = "StateSound",
+     .file = kRex + "states.txt",
+     .on = "defaulttouch",
+     .to = "defaultouch",
+     .nth = 2,
+     .says = "names the sound \"defaultouch\""},
+    {.name = "SoundPath",
+     .file = kRex + "sounds.txt",
+     .on = "defaulttouch.wav",
+     .to = "defaultouch.wav",
+     .says = "does not exist"},
+    {.name = "PicturePath",
+     .file = kRex + "anim.txt",
+     .on = "patient.bmp",
+     .to = "patient.bpm",
+     .says = "patient.bpm"},
+    {.name = "AnimationInterval",
+     .file = kRex + "anim.txt",
+     .on = "350",
+     .to = "35O",
+     .says = "is not a number"},
+    {.name = "AnimationFrameName",
+     .file = kRex + "anim.txt",
+     .on = "defaultblink",
+     .to = "defaultblnk",
+     .says = "the frame \"defaultblnk\" is not in the frames file"},
+    {.name = "FrameRegionPath",
+     .file = kRex + "frames.txt",
+     .on = "regions.txt",
+     .to = "region.txt",
+     .says = "does not exist"},
+    {.name = "FrameOffset",
+     .file = kRex + "frames.txt",
+     .on = "stable",
+     .to = "stabel",
+     .says = "\"stabel\" where a number belongs"},
+    {.name = "FrameNumber",
+     .file = kRex + "frames.txt",
+     .on = "262",
+     .to = "2b2",
+     .says = "\"2b2\" where a number belongs"},
+    {.name = "FrameWiderThanItsPicture",
+     .file = kRex + "frames.txt",
+     .on = "260",
+     .to = "2600",
+     .says = "beyond its picture"},
+    {.name = "ScriptFilePath",
+     .file = kRex + "scripts.txt",
+     .on = "default.txt",
+     .to = "defualt.txt",
+     .says = "does not exist"},
 
     // Scripts.
-    {"ConditionWithoutComparison", kRex + "default.txt", 2, "action = ", "action ",
-     kRex + "default.txt:2: error", "needs a variable, a comparison and a pattern"},
-    {"CommandWord", kRex + "default.txt", 3, "change", "chnage", kRex + "default.txt:3: error",
-     "\"chnage\" is no command"},
-    {"SubscriptPath", kRex + "default.txt", 5, "patientcare.txt", "patientcar.txt",
-     kRex + "default.txt:5: error", "does not exist"},
-    {"CommandInASubscript", kScripts + "patientcare.txt", 2, "runstate", "runstat",
-     kScripts + "patientcare.txt:2: error", "\"runstat\" is no command"},
-    {"RoutingVerb", kScripts + "patientcare.txt", 4, "mtp toobj", "mtp tobj",
-     kScripts + "patientcare.txt:4: error", "\"tobj\" is no message verb"},
-    {"GameVerb", kStop + "press.txt", 3, "exitgame", "exitgam", kStop + "press.txt:3: error",
-     "\"exitgam\" is no message verb"},
-    {"ChangeToAStateTheObjectLacks", kStop + "press.txt", 7, "open", "opne",
-     kStop + "press.txt:7: error", "has no state \"opne\""},
-    {"CapitalIf", kStop + "press.txt", 2, "if", "If", kStop + "press.txt:2: error",
-     "\"If\" is no command"},
-    {"RunStateOfAGlobalObject", "Info/GlobalReferences/Doctor/script.txt", 3, "hello", "helo",
-     "Info/GlobalReferences/Doctor/script.txt:3: error", "\"doctor\" has no state \"helo\""},
-    {"ScreenName", kScripts + "doorway.txt", 4, "cs_", "cs_floor",
-     kScripts + "doorway.txt:4: error", "which \\Info\\screens.txt does not list"},
-    {"ScreenVerb", kScripts + "doorway.txt", 4, "cs_", "sc_", kScripts + "doorway.txt:4: error",
-     "\"sc\" is no message verb"},
-    {"GlobalObjectToAdd", kScripts + "toolwon.txt", 2, "<objectname>tool", "<objectname>tol",
-     kScripts + "toolwon.txt:2: error", "tol\" to add"},
-    {"CursorName", kScripts + "toolwon.txt", 5, "cursor_<objectname>", "cursor_<objectname>s",
-     kScripts + "toolwon.txt:5: error", "scursor\" for the cursor"},
+    {.name = "ConditionWithoutComparison",
+     .file = kRex + "default.txt",
+     .on = "action = ",
+     .to = "action ",
+     .says = "needs a variable, a comparison and a pattern"},
+    {.name = "CommandWord",
+     .file = kRex + "default.txt",
+     .on = "change",
+     .to = "chnage",
+     .says = "\"chnage\" is no command"},
+    {.name = "SubscriptPath",
+     .file = kRex + "default.txt",
+     .on = "patientcare.txt",
+     .to = "patientcar.txt",
+     .says = "does not exist"},
+    {.name = "CommandInASubscript",
+     .file = kScripts + "patientcare.txt",
+     .on = "runstate",
+     .to = "runstat",
+     .says = "\"runstat\" is no command"},
+    {.name = "RoutingVerb",
+     .file = kScripts + "patientcare.txt",
+     .on = "mtp toobj",
+     .to = "mtp tobj",
+     .says = "\"tobj\" is no message verb"},
+    {.name = "GameVerb",
+     .file = kStop + "press.txt",
+     .on = "exitgame",
+     .to = "exitgam",
+     .says = "\"exitgam\" is no message verb"},
+    {.name = "ChangeToAStateTheObjectLacks",
+     .file = kStop + "press.txt",
+     .on = "change open",
+     .to = "change opne",
+     .says = "has no state \"opne\""},
+    {.name = "CapitalIf",
+     .file = kStop + "press.txt",
+     .on = "if action",
+     .to = "If action",
+     .says = "\"If\" is no command"},
+    {.name = "RunStateOfAGlobalObject",
+     .file = kDoctor + "script.txt",
+     .on = "runstate hello",
+     .to = "runstate helo",
+     .says = "\"doctor\" has no state \"helo\""},
+    {.name = "ScreenName",
+     .file = kScripts + "doorway.txt",
+     .on = "cs_",
+     .to = "cs_floor",
+     .says = "which \\Info\\screens.txt does not list"},
+    {.name = "ScreenVerb",
+     .file = kScripts + "doorway.txt",
+     .on = "cs_",
+     .to = "sc_",
+     .says = "\"sc\" is no message verb"},
+    {.name = "GlobalObjectToAdd",
+     .file = kScripts + "toolwon.txt",
+     .on = "<objectname>tool",
+     .to = "<objectname>tol",
+     .says = "tol\", which the global object files do not list"},
+    {.name = "CursorName",
+     .file = kScripts + "toolwon.txt",
+     .on = "cursor_<objectname>",
+     .to = "cursor_<objectname>s",
+     .severity = Severity::Warning,
+     .says = "scursor\", which the global object files do not list"},
 
     // How files were saved.
-    {"ByteOrderMark", kRex + "states.txt", 1, "default",
-     "\xEF\xBB\xBF"
-     "default",
-     kRex + "states.txt:1: warning", "byte-order mark"},
-    {"SavedAsUtf8", kRex + "states.txt", 5, "nothing", "nothing \xC3\xA9",
-     kRex + "states.txt:5: warning", "UTF-8"},
-    {"OldMacLineEnds", "Info/GlobalReferences/Doctor/script.txt", 0, "\r\n", "\r",
-     "Info/GlobalReferences/Doctor/script.txt:1: warning", "CR alone"},
+    {.name = "ByteOrderMark",
+     .file = kRex + "states.txt",
+     .on = "default",
+     .to = "\xEF\xBB\xBF"
+           "default",
+     .severity = Severity::Warning,
+     .says = "byte-order mark"},
+    {.name = "SavedAsUtf8",
+     .file = kRex + "states.txt",
+     .on = "nothing",
+     .to = "nothing \xC3\xA9",
+     .severity = Severity::Warning,
+     .says = "UTF-8"},
+    {.name = "OldMacLineEnds",
+     .file = kDoctor + "script.txt",
+     .on = "\r\n",
+     .to = "\r",
+     .nth = 0,
+     .severity = Severity::Warning,
+     .says = "CR alone"},
 };
 
 // One copy of the title for all cases (most of a check is decoding its
-// sounds, which a copy that keeps its sounds does only once); each case puts
-// its file back.
+// sounds, which a copy that keeps them does only once); each case puts its
+// file back.
 TEST(DemoTitleTypos, AreEachFoundAtTheirLine) {
     const testing::TempFolder copy;
     fs::copy(fs::path(QUIBBO_SOURCE_DIR) / "titles" / "zarnok", copy.path(),
@@ -179,19 +335,27 @@ TEST(DemoTitleTypos, AreEachFoundAtTheirLine) {
         SCOPED_TRACE(typo.name);
         const fs::path file = copy.path() / typo.file;
         const std::string original = ReadBytes(file);
-        WriteBytes(file, Edited(original, typo.line, typo.from, typo.to));
+        const auto [edited, line] = WithTypo(original, typo);
+        ASSERT_GT(line, 0) << typo.file << " has no line holding \"" << typo.on << "\" any more";
+        WriteBytes(file, edited);
         const TitleCheck check = CheckTitle(copy.path());
         WriteBytes(file, original);
 
+        const bool elsewhere = !typo.reportedIn.empty();
+        const std::string where =
+            (elsewhere ? typo.reportedIn : typo.file) + ":" +
+            std::to_string(elsewhere ? LineHolding(ReadBytes(copy.path() / typo.reportedIn),
+                                                   typo.reportedOn, 1)
+                                     : line) +
+            (typo.severity == Severity::Error ? ": error: " : ": warning: ");
         std::ostringstream all;
         bool found = false;
         for (const Finding& finding : check.findings) {
             const std::string text = finding.Text();
             all << "\n  " << text;
-            found = found || (text.starts_with(typo.where + ": ") &&
-                              text.find(typo.says) != std::string::npos);
+            found = found || (text.starts_with(where) && text.find(typo.says) != std::string::npos);
         }
-        EXPECT_TRUE(found) << "wanted " << typo.where << ": ..." << typo.says
+        EXPECT_TRUE(found) << "wanted " << where << "..." << typo.says
                            << "...; found:" << all.str();
     }
 }
