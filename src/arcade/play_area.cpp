@@ -13,6 +13,16 @@
 
 namespace quibbo {
 
+namespace {
+
+// The play area's own messages: "startgame" whole, the others anywhere in the message.
+constexpr const char* kStartGame = "startgame";
+constexpr const char* kStopGame = "stopgame";
+constexpr const char* kSelect = "select";
+constexpr const char* kAcceptedCell = "acceptedcell";
+
+}  // namespace
+
 PlayArea::~PlayArea() {
     KillGameTimer();
 }
@@ -68,17 +78,22 @@ void PlayArea::Verify() {
     DropCells();
 }
 
+bool PlayArea::TakesMessage(const std::string& message) {
+    return EqualsNoCase(message, kStartGame) || ContainsNoCase(message, kStopGame) ||
+           ContainsNoCase(message, kSelect) || ContainsNoCase(message, kAcceptedCell);
+}
+
 void PlayArea::HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                              bool& isValid) {
-    if (EqualsNoCase(message, "startgame")) {
+    if (EqualsNoCase(message, kStartGame)) {
         Start();
-    } else if (ContainsNoCase(message, "stopgame")) {
+    } else if (ContainsNoCase(message, kStopGame)) {
         Stop();
     } else if (HandleGameMessage(message)) {
         return;
-    } else if (ContainsNoCase(message, "select")) {
+    } else if (ContainsNoCase(message, kSelect)) {
         Select(message);
-    } else if (ContainsNoCase(message, "acceptedcell")) {
+    } else if (ContainsNoCase(message, kAcceptedCell)) {
         AcceptSelectedCell(verifyMode, isValid);
     } else {
         m_inner->HandleMessage(message, child, verifyMode, isValid);

@@ -37,6 +37,8 @@ public:
     void TurnOff() override;
     void HandleMessage(const std::string& message, IGameObject* child, bool& verifyMode,
                        bool& isValid) override;
+    // Whether every play area acts on the message itself (start, stop, select).
+    static bool TakesMessage(const std::string& message);
     // Clicks and pointer moves while playing.
     void UpdateGameObject(Int16 X, Int16 Y, const std::string& action) override;
     // Held, neither drawn nor updated.

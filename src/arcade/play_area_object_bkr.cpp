@@ -6,6 +6,9 @@
 namespace quibbo {
 namespace {
 
+constexpr const char* kReplayGame = "replaygame";
+constexpr const char* kRestartGame = "restartgame";
+
 std::string BrickDataFile(Int16 i) {
     const int number = i % 6 == 0 ? 1 : i % 5 == 0 ? 2 : i % 4 == 0 ? 3 : i % 3 == 0 ? 4 : 5;
     return "\\cell" + std::to_string(number) + "data.txt";
@@ -124,12 +127,16 @@ void PlayAreaObject_Bkr::WaitForReplay() {
     TellParent(*this, "showobj_replay");
 }
 
+bool PlayAreaObject_Bkr::TakesGameMessage(const std::string& message) {
+    return ContainsNoCase(message, kReplayGame) || ContainsNoCase(message, kRestartGame);
+}
+
 bool PlayAreaObject_Bkr::HandleGameMessage(const std::string& message) {
-    if (ContainsNoCase(message, "replaygame")) {
+    if (ContainsNoCase(message, kReplayGame)) {
         WaitForReplay();
         return true;
     }
-    if (ContainsNoCase(message, "restartgame")) {
+    if (ContainsNoCase(message, kRestartGame)) {
         SetPhase(1);
         return true;
     }

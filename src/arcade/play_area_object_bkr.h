@@ -26,6 +26,9 @@ public:
     };
     // Where brick i stands in a wall drawn with the numbers a (3 to 11) and d (5 to 10).
     static Place BrickPlace(Int16 i, Int16 a, Int16 d);
+    // Whether the message is one of this game's own ("replaygame", "restartgame"),
+    // besides those every play area takes.
+    static bool TakesGameMessage(const std::string& message);
 
     const std::shared_ptr<CellObject_BBall>& Ball() const { return m_ptrBall; }
     const std::shared_ptr<CellObject_Blinker>& Paddle() const { return m_ptrPaddle; }

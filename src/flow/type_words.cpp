@@ -75,7 +75,8 @@ std::optional<GameObjectPtr> MakeObjectOfTypeWord(const std::string& typeWord) {
 bool SomeObjectTypeTakes(const std::string& message) {
     // A type class with verbs of its own adds its TakesMessage here.
     for (const auto takes :
-         {ScreenObject::TakesMessage, SubgameObject::TakesMessage, PuzzleObject::TakesMessage}) {
+         {ScreenObject::TakesMessage, SubgameObject::TakesMessage, PuzzleObject::TakesMessage,
+          PlayArea::TakesMessage, PlayAreaObject_Bkr::TakesGameMessage}) {
         if (takes(message)) {
             return true;
         }
