@@ -316,10 +316,12 @@ const Fault kFaults[] = {
                  "\\Info\\intro\\door\\data.txt");
          t.Write("info/shooterdata.txt", "10 x 30 40 *");  // beside the music, in "info"
      },
-     {"Info/intro/door/cells.txt:5: error: the cell file has 5 lines of six",
-      "Info/intro/door/header.txt: error: the play area \"door\" cannot make a game: no enemy could be "
-      "made",
-      "Info/intro/door/list.txt:2: error: the cell data file \\Info\\intro\\door\\gone.txt is not there",
+     // The play area is made, and gives up, while its children line is read.
+     {"Info/intro/children.txt:1: error: the play area \"door\" cannot make a game: no enemy "
+      "could be made",
+      "Info/intro/door/cells.txt:5: error: the cell file has 5 lines of six",
+      "Info/intro/door/list.txt:2: error: the cell data file \\Info\\intro\\door\\gone.txt is not "
+      "there",
       "info/shooterdata.txt:1: error: \"x\" is not a 16-bit number"}},
 
     // Script statements.
